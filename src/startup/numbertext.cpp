@@ -1,0 +1,219 @@
+#include "startup/numbertext.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <locale>
+#include <sstream>
+
+namespace {
+
+std::string g_decimalSeparator = ".";
+
+char OtherMark(char mark) { return mark == ',' ? '.' : ','; }
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Languages that write one tenth as 0,1. Used only when the locale the
+// environment names is not installed on this machine.
+bool LanguageUsesDecimalComma(std::string_view language)
+{
+    static constexpr std::array<std::string_view, 44> commaLanguages = {
+        "af", "az", "be", "bg", "bs", "ca", "cs", "da", "de", "el", "es",
+        "et", "eu", "fi", "fo", "fr", "gl", "hr", "hu", "hy", "id", "is",
+        "it", "ka", "kk", "lt", "lv", "mk", "mn", "nb", "nl", "nn", "no",
+        "pl", "pt", "ro", "ru", "sk", "sl", "sq", "sr", "sv", "tr", "uk"};
+    for (std::string_view comma : commaLanguages)
+        if (language == comma)
+            return true;
+    return false;
+}
+
+std::string LocaleNameFromEnvironment()
+{
+    for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value != nullptr && *value != '\0')
+            return value;
+    }
+    return {};
+}
+
+} // namespace
+
+const std::string& DecimalSeparator() { return g_decimalSeparator; }
+
+void SetDecimalSeparator(char mark) { g_decimalSeparator.assign(1, mark == ',' ? ',' : '.'); }
+
+char DecimalSeparatorFromEnvironment()
+{
+    const std::string name = LocaleNameFromEnvironment();
+    if (name.empty() || name == "C" || name == "POSIX")
+        return '.';
+    try {
+        std::ostringstream tenth;
+        tenth.imbue(std::locale(name));
+        tenth << 0.1;
+        const std::string text = tenth.str();
+        return text.size() > 1 && text[1] == ',' ? ',' : '.';
+    } catch (const std::runtime_error&) {
+        // Not installed here: fall back on the language part of the name.
+        const std::string language = name.substr(0, name.find_first_of("_.@"));
+        return LanguageUsesDecimalComma(language) ? ',' : '.';
+    }
+}
+
+std::string ToLocalDecimal(std::string_view text)
+{
+    const char mark = g_decimalSeparator[0];
+    const char other = OtherMark(mark);
+    std::string result(text);
+    for (char& c : result)
+        if (c == other)
+            c = mark;
+    return result;
+}
+
+std::optional<double> ReadNumber(std::string_view text)
+{
+    const char mark = g_decimalSeparator[0];
+    const char grouping = OtherMark(mark);
+
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && IsBlank(text[begin]))
+        ++begin;
+    while (end > begin && IsBlank(text[end - 1]))
+        --end;
+    text = text.substr(begin, end - begin);
+
+    // Rebuilt in the neutral form that std::from_chars reads, which does not
+    // depend on the C library's locale.
+    std::string neutral;
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        if (text[i] == '-')
+            neutral += '-';
+        ++i;
+    }
+    std::size_t digits = 0;
+    while (i < text.size()) {
+        if (IsDigit(text[i])) {
+            neutral += text[i++];
+            ++digits;
+        } else if (text[i] == grouping && digits > 0 && i + 1 < text.size() &&
+                   IsDigit(text[i + 1]) && IsDigit(text[i - 1])) {
+            ++i;
+        } else {
+            break;
+        }
+    }
+    if (i < text.size() && text[i] == mark) {
+        neutral += '.';
+        ++i;
+        while (i < text.size() && IsDigit(text[i])) {
+            neutral += text[i++];
+            ++digits;
+        }
+    }
+    if (digits == 0)
+        return std::nullopt;
+    bool negativeExponent = false;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        neutral += 'e';
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+            negativeExponent = text[i] == '-';
+            neutral += text[i++];
+        }
+        std::size_t exponentDigits = 0;
+        while (i < text.size() && IsDigit(text[i])) {
+            neutral += text[i++];
+            ++exponentDigits;
+        }
+        if (exponentDigits == 0)
+            return std::nullopt;
+    }
+    if (i != text.size())
+        return std::nullopt;
+
+    double value = 0.0;
+    const char* first = neutral.data();
+    const char* last = neutral.data() + neutral.size();
+    const auto [ptr, ec] = std::from_chars(first, last, value);
+    if (ec == std::errc::result_out_of_range) {
+        // Too small to hold is zero; too large is no number.
+        if (negativeExponent)
+            return 0.0;
+        return std::nullopt;
+    }
+    if (ec != std::errc() || ptr != last || !std::isfinite(value))
+        return std::nullopt;
+    return value + 0.0; // no negative zero
+}
+
+bool IsNumberText(std::string_view text) { return ReadNumber(text).has_value(); }
+
+std::string NumberToText(double value)
+{
+    if (!std::isfinite(value))
+        return {};
+    if (value == 0.0)
+        return "0";
+    std::array<char, 64> buffer{};
+    auto [ptr, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                   std::chars_format::general, 15);
+    std::string text(buffer.data(), ec == std::errc() ? ptr : buffer.data());
+    const auto e = text.find('e');
+    if (e != std::string::npos) {
+        // 1e+15 -> 1E+15, 1e-05 -> 1E-05: the exponent keeps two digits at least.
+        text[e] = 'E';
+    }
+    for (char& c : text)
+        if (c == '.')
+            c = g_decimalSeparator[0];
+    return text;
+}
+
+double RoundHalfEven(double value, int decimals)
+{
+    if (!std::isfinite(value) || value == 0.0)
+        return value + 0.0;
+    // The value as it reads in 15 significant digits: d.dddddddddddddde±x.
+    std::array<char, 64> buffer{};
+    auto [ptr, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
+                                   std::chars_format::scientific, 14);
+    if (ec != std::errc())
+        return value;
+    const std::string text(buffer.data(), ptr);
+    const auto e = text.find('e');
+    std::string digits = text.substr(0, 1) + text.substr(2, e - 2); // 15 digits
+    const int exponent = std::atoi(text.c_str() + e + 1);
+
+    // Digits kept: those whose place value is at least 10^-decimals.
+    const int kept = exponent + 1 + decimals;
+    if (kept >= static_cast<int>(digits.size()))
+        return value;
+    if (kept < 0)
+        return 0.0;
+
+    long long mantissa = 0;
+    for (int k = 0; k < kept; ++k)
+        mantissa = mantissa * 10 + (digits[k] - '0');
+    const std::string rest = digits.substr(kept);
+    const std::string half = "5" + std::string(rest.size() - 1, '0');
+    const int comparison = rest.compare(half);
+    if (comparison > 0 || (comparison == 0 && mantissa % 2 == 1))
+        ++mantissa;
+    if (mantissa == 0)
+        return 0.0;
+
+    const std::string rounded = std::to_string(mantissa) + "e" + std::to_string(-decimals);
+    double result = 0.0;
+    std::from_chars(rounded.data(), rounded.data() + rounded.size(), result);
+    return value < 0 ? -result : result;
+}
+
+double WholePart(double value) { return std::floor(value); }

@@ -1,0 +1,55 @@
+#pragma once
+
+// The one way this program turns a field's text into a number and a number
+// into text. Nothing else converts a field's text; every window, the engine,
+// the materials reader and the report go through these functions.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The decimal mark of the user's locale, "." or ",". Set once at start-up and
+// never changed while the program runs.
+const std::string& DecimalSeparator();
+void SetDecimalSeparator(char mark);
+
+// The decimal mark of the locale the environment names (LC_ALL, then
+// LC_NUMERIC, then LANG), found as the second character of one tenth written
+// in that locale. "." when no locale is named or it is unknown.
+char DecimalSeparatorFromEnvironment();
+
+// Rewrites a number typed with either decimal mark so that it reads under the
+// user's locale: under a "," locale every "." becomes ",", otherwise every ","
+// becomes the locale's mark. Nothing else changes.
+std::string ToLocalDecimal(std::string_view text);
+
+// Reads a number written under the user's locale. The grammar:
+//
+//   blanks? sign? whole ( mark digits* )? exponent? blanks?
+//   blanks? sign? mark digits+ exponent? blanks?
+//
+// where blanks are spaces or tabs, sign is "+" or "-", mark is
+// DecimalSeparator(), whole is digits in which the grouping mark (the other
+// of "." and ",") may stand between two digits and is ignored, and exponent
+// is "e" or "E", an optional sign and digits. So under a "." locale 2,5 reads
+// as 25 and 1,234.5 as 1234.5, while 1.234.5 is no number. A lone sign or
+// mark, a value beyond the range of a double, "inf", "nan" and hexadecimal
+// texts are no numbers.
+std::optional<double> ReadNumber(std::string_view text);
+
+// True exactly when ReadNumber of the same text gives a number.
+bool IsNumberText(std::string_view text);
+
+// The locale's general number text: at most 15 significant digits, no
+// trailing zeros, no grouping, the locale's decimal mark, a "0" before the
+// mark for values between -1 and 1, exponent form ("1E+15", "1E-05") only for
+// very large or very small magnitudes. Never "-0".
+std::string NumberToText(double value);
+
+// Rounds to n decimals (n >= 0); an exact half, as the number reads in 15
+// significant digits, goes to the even digit: 2.5 gives 2, 3.5 gives 4,
+// 2.675 to 2 decimals gives 2.68.
+double RoundHalfEven(double value, int decimals);
+
+// The greatest whole number not above the value: -2.5 gives -3.
+double WholePart(double value);

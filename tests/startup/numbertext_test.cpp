@@ -1,0 +1,221 @@
+#include "startup/numbertext.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <vector>
+#include <limits>
+
+namespace {
+
+// Every test states the decimal mark it runs under.
+class UnderMark {
+public:
+    explicit UnderMark(char mark) : m_saved(DecimalSeparator()[0]) { SetDecimalSeparator(mark); }
+    ~UnderMark() { SetDecimalSeparator(m_saved); }
+
+private:
+    char m_saved;
+};
+
+struct RewriteCase {
+    char mark;
+    const char* input;
+    const char* rewritten;
+    bool isNumber;
+};
+
+class ToLocalDecimalTest : public testing::TestWithParam<RewriteCase> {};
+
+TEST_P(ToLocalDecimalTest, RewritesBothMarksToTheLocaleMark)
+{
+    const RewriteCase& c = GetParam();
+    UnderMark mark(c.mark);
+    const std::string result = ToLocalDecimal(c.input);
+    EXPECT_EQ(result, c.rewritten);
+    EXPECT_EQ(IsNumberText(result), c.isNumber);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ToLocalDecimalTest,
+    testing::Values(RewriteCase{',', "2.5", "2,5", true}, RewriteCase{',', "2,5", "2,5", true},
+                    RewriteCase{'.', "2,5", "2.5", true}, RewriteCase{'.', "1,234.5", "1.234.5", false},
+                    RewriteCase{'.', "", "", false}, RewriteCase{',', "", "", false},
+                    RewriteCase{'.', "42", "42", true}, RewriteCase{',', "42", "42", true},
+                    RewriteCase{',', " 2.5 ", " 2,5 ", true}, RewriteCase{'.', "a,b,c", "a.b.c", false}));
+
+struct ReadCase {
+    char mark;
+    const char* text;
+    std::optional<double> value;
+};
+
+class ReadNumberTest : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(ReadNumberTest, FollowsTheLocaleGrammar)
+{
+    const ReadCase& c = GetParam();
+    UnderMark mark(c.mark);
+    const std::optional<double> value = ReadNumber(c.text);
+    EXPECT_EQ(value.has_value(), c.value.has_value()) << '"' << c.text << '"';
+    if (value && c.value) {
+        EXPECT_DOUBLE_EQ(*value, *c.value) << '"' << c.text << '"';
+    }
+    EXPECT_EQ(IsNumberText(c.text), c.value.has_value());
+}
+
+constexpr std::nullopt_t no = std::nullopt;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ReadNumberTest,
+    testing::Values(
+        ReadCase{'.', "2.5", 2.5}, ReadCase{',', "2,5", 2.5},
+        // The other mark is a grouping mark between digits of the whole part.
+        ReadCase{'.', "2,5", 25.0}, ReadCase{',', "2.5", 25.0}, ReadCase{'.', "1,234.5", 1234.5},
+        ReadCase{',', "1.234,5", 1234.5}, ReadCase{'.', "1.234.5", no}, ReadCase{'.', ",5", no},
+        ReadCase{'.', "5,", no}, ReadCase{'.', "1,,2", no}, ReadCase{'.', "1.5,2", no},
+        // Blanks, signs, marks at the ends.
+        ReadCase{'.', "  -20 ", -20.0}, ReadCase{'.', "\t+3\t", 3.0}, ReadCase{'.', ".5", 0.5},
+        ReadCase{'.', "5.", 5.0}, ReadCase{'.', "-", no}, ReadCase{'.', "+", no},
+        ReadCase{'.', ".", no}, ReadCase{',', ",", no}, ReadCase{'.', "-.", no},
+        ReadCase{'.', "", no}, ReadCase{'.', "   ", no}, ReadCase{'.', "1 2", no},
+        ReadCase{'.', "--1", no}, ReadCase{'.', "- 1", no},
+        // Exponents.
+        ReadCase{'.', "1e3", 1000.0}, ReadCase{'.', "1.5E-2", 0.015}, ReadCase{',', "1,5e+2", 150.0},
+        ReadCase{'.', "1e", no}, ReadCase{'.', "e5", no}, ReadCase{'.', "1e400", no},
+        ReadCase{'.', "1e-400", 0.0},
+        // Words the platform might otherwise accept.
+        ReadCase{'.', "inf", no}, ReadCase{'.', "-infinity", no}, ReadCase{'.', "nan", no},
+        ReadCase{'.', "0x1A", no}, ReadCase{'.', "&H1A", no}, ReadCase{'.', "abc", no},
+        ReadCase{'.', "12abc", no}));
+
+TEST(ReadNumber, NegativeZeroReadsAsZero)
+{
+    UnderMark mark('.');
+    EXPECT_FALSE(std::signbit(*ReadNumber("-0")));
+}
+
+struct WriteCase {
+    char mark;
+    double value;
+    const char* text;
+};
+
+class NumberToTextTest : public testing::TestWithParam<WriteCase> {};
+
+TEST_P(NumberToTextTest, WritesTheGeneralForm)
+{
+    const WriteCase& c = GetParam();
+    UnderMark mark(c.mark);
+    EXPECT_EQ(NumberToText(c.value), c.text);
+    // What is written reads back as the same number under the same mark.
+    EXPECT_NEAR(*ReadNumber(NumberToText(c.value)), c.value, std::fabs(c.value) * 1e-14);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NumberToTextTest,
+    testing::Values(WriteCase{'.', 0.1, "0.1"}, WriteCase{',', 0.1, "0,1"},
+                    WriteCase{'.', -130.0, "-130"}, WriteCase{'.', 99.671, "99.671"},
+                    WriteCase{',', 99.671, "99,671"}, WriteCase{'.', -0.5, "-0.5"},
+                    WriteCase{'.', 1.0 / 3.0, "0.333333333333333"},
+                    WriteCase{'.', 100.0 / 3.0, "33.3333333333333"},
+                    WriteCase{'.', 123456789012345.0, "123456789012345"},
+                    WriteCase{'.', 1e15, "1E+15"}, WriteCase{'.', 0.0001, "0.0001"},
+                    WriteCase{'.', 0.00001, "1E-05"}, WriteCase{',', 1.5e-7, "1,5E-07"},
+                    WriteCase{'.', 999999.0, "999999"}, WriteCase{'.', 0.0, "0"},
+                    WriteCase{'.', -0.0, "0"}));
+
+TEST(NumberToText, SecondCharacterOfOneTenthIsTheMark)
+{
+    for (char m : {'.', ','}) {
+        UnderMark mark(m);
+        EXPECT_EQ(NumberToText(1.0 / 10.0)[1], m);
+    }
+}
+
+struct RoundCase {
+    double value;
+    int decimals;
+    double rounded;
+};
+
+class RoundHalfEvenTest : public testing::TestWithParam<RoundCase> {};
+
+TEST_P(RoundHalfEvenTest, SendsExactHalvesToTheEvenDigit)
+{
+    const RoundCase& c = GetParam();
+    EXPECT_DOUBLE_EQ(RoundHalfEven(c.value, c.decimals), c.rounded)
+        << c.value << " to " << c.decimals;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RoundHalfEvenTest,
+    testing::Values(RoundCase{2.5, 0, 2.0}, RoundCase{3.5, 0, 4.0}, RoundCase{-2.5, 0, -2.0},
+                    RoundCase{20.5, 0, 20.0}, RoundCase{21.5, 0, 22.0}, RoundCase{90.5, 0, 90.0},
+                    RoundCase{0.5, 0, 0.0}, RoundCase{1.5, 0, 2.0}, RoundCase{0.4, 0, 0.0},
+                    RoundCase{2.675, 2, 2.68}, RoundCase{2.665, 2, 2.66},
+                    RoundCase{99.67101904, 3, 99.671}, RoundCase{-130.0484, 0, -130.0},
+                    RoundCase{0.4343, 2, 0.43}, RoundCase{33.333333333333336, 2, 33.33},
+                    RoundCase{16.666666666666668, 2, 16.67}, RoundCase{12.5, 2, 12.5},
+                    RoundCase{12.3456, 3, 12.346}, RoundCase{0.0004, 3, 0.0},
+                    RoundCase{0.0005, 3, 0.0}, RoundCase{0.0015, 3, 0.002},
+                    RoundCase{0.0006, 3, 0.001}, RoundCase{1234567.0, 0, 1234567.0},
+                    RoundCase{1e20, 2, 1e20}, RoundCase{0.0, 3, 0.0}));
+
+TEST(RoundHalfEven, NeverGivesNegativeZero)
+{
+    EXPECT_FALSE(std::signbit(RoundHalfEven(-0.4, 0)));
+    UnderMark mark('.');
+    EXPECT_EQ(NumberToText(RoundHalfEven(-0.0004, 3)), "0");
+}
+
+TEST(WholePart, GoesDown)
+{
+    EXPECT_EQ(WholePart(-2.5), -3.0);
+    EXPECT_EQ(WholePart(2.5), 2.0);
+    EXPECT_EQ(WholePart(-0.5), -1.0);
+    EXPECT_EQ(WholePart(19.0), 19.0);
+}
+
+class EnvironmentTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char* name : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+            const char* value = std::getenv(name);
+            m_saved.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+            unsetenv(name);
+        }
+    }
+    void TearDown() override
+    {
+        for (const auto& [name, value] : m_saved) {
+            if (value)
+                setenv(name.c_str(), value->c_str(), 1);
+            else
+                unsetenv(name.c_str());
+        }
+    }
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
+};
+
+TEST_F(EnvironmentTest, FindsTheMarkOfTheNamedLocale)
+{
+    EXPECT_EQ(DecimalSeparatorFromEnvironment(), '.');
+    setenv("LANG", "de_DE.UTF-8", 1);
+    EXPECT_EQ(DecimalSeparatorFromEnvironment(), ',');
+    setenv("LANG", "en_US.UTF-8", 1);
+    EXPECT_EQ(DecimalSeparatorFromEnvironment(), '.');
+    setenv("LC_NUMERIC", "nl_BE.UTF-8", 1);
+    EXPECT_EQ(DecimalSeparatorFromEnvironment(), ',');
+    setenv("LC_ALL", "C", 1);
+    EXPECT_EQ(DecimalSeparatorFromEnvironment(), '.');
+    setenv("LC_ALL", "fr_FR.UTF-8", 1);
+    EXPECT_EQ(DecimalSeparatorFromEnvironment(), ',');
+}
+
+} // namespace
