@@ -1,0 +1,6 @@
+#include "engine/calculation.h"
+
+std::optional<CalculationError> RunCalculation(MainFieldSet&, ResultFieldSet&)
+{
+    return CalculationError{"Calculation", "", "", "", "The calculation is not built yet"};
+}
