@@ -1,5 +1,6 @@
 #include "startup/numbertext.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -39,6 +40,39 @@ std::string LocaleNameFromEnvironment()
             return value;
     }
     return {};
+}
+
+// The power of ten of the first significant digit of a neutral number text
+// ("-123.45e-7" gives -5), saturated far beyond the range of a double.
+long long DecimalMagnitude(std::string_view neutral)
+{
+    constexpr long long saturated = 1'000'000'000;
+    const std::size_t e = neutral.find('e');
+    const std::string_view mantissa = neutral.substr(0, e);
+    long long exponent = 0;
+    if (e != std::string_view::npos) {
+        std::size_t k = e + 1;
+        const bool negative = k < neutral.size() && neutral[k] == '-';
+        if (k < neutral.size() && (neutral[k] == '-' || neutral[k] == '+'))
+            ++k;
+        for (; k < neutral.size(); ++k)
+            exponent = std::min(saturated, exponent * 10 + (neutral[k] - '0'));
+        if (negative)
+            exponent = -exponent;
+    }
+    std::size_t wholeDigits = 0;
+    for (char c : mantissa.substr(0, mantissa.find('.')))
+        wholeDigits += IsDigit(c) ? 1 : 0;
+    // The power of ten of the next digit read.
+    long long position = static_cast<long long>(wholeDigits) - 1;
+    for (char c : mantissa) {
+        if (!IsDigit(c))
+            continue;
+        if (c != '0')
+            return position + exponent;
+        --position;
+    }
+    return -saturated; // all zeros
 }
 
 } // namespace
@@ -120,12 +154,10 @@ std::optional<double> ReadNumber(std::string_view text)
     }
     if (digits == 0)
         return std::nullopt;
-    bool negativeExponent = false;
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
         neutral += 'e';
         ++i;
         if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-            negativeExponent = text[i] == '-';
             neutral += text[i++];
         }
         std::size_t exponentDigits = 0;
@@ -144,8 +176,10 @@ std::optional<double> ReadNumber(std::string_view text)
     const char* last = neutral.data() + neutral.size();
     const auto [ptr, ec] = std::from_chars(first, last, value);
     if (ec == std::errc::result_out_of_range) {
-        // Too small to hold is zero; too large is no number.
-        if (negativeExponent)
+        // Too small to hold is zero; too large is no number. The sign of the
+        // exponent alone does not tell which: 1000e-1 with four hundred zeros
+        // is far too large, 0.000...1 without an exponent far too small.
+        if (DecimalMagnitude(neutral) < 0)
             return 0.0;
         return std::nullopt;
     }

@@ -91,6 +91,22 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{'.', "0x1A", no}, ReadCase{'.', "&H1A", no}, ReadCase{'.', "abc", no},
         ReadCase{'.', "12abc", no}));
 
+// Beyond the range of a double: too large is no number, too small is zero,
+// whichever way the text writes it.
+TEST(ReadNumber, OutOfRangeByMagnitudeNotByTheExponentSign)
+{
+    UnderMark mark('.');
+    const std::string zeros(400, '0');
+    EXPECT_FALSE(IsNumberText("1" + zeros + "e-1"));
+    EXPECT_FALSE(IsNumberText("1" + zeros));
+    EXPECT_FALSE(IsNumberText("-0.5e99999999999999999999"));
+    EXPECT_EQ(ReadNumber("0." + zeros + "1"), 0.0);
+    EXPECT_EQ(ReadNumber("-0." + zeros + "1"), 0.0);
+    EXPECT_EQ(ReadNumber("1e-99999999999999999999"), 0.0);
+    EXPECT_EQ(ReadNumber("1" + zeros + "e-800"), 0.0);
+    EXPECT_EQ(ReadNumber("1" + zeros + "e-100"), 1e300);
+}
+
 TEST(ReadNumber, NegativeZeroReadsAsZero)
 {
     UnderMark mark('.');
