@@ -1,0 +1,41 @@
+#pragma once
+
+// Reading metalEnc.dat into the materials table.
+
+#include "materials/materialtable.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+inline constexpr std::string_view kMaterialsFileName = "metalEnc.dat";
+
+// The materials file lives beside the program and nowhere else: the program's
+// folder followed by metalEnc.dat (the windows pass
+// QCoreApplication::applicationDirPath()).
+std::filesystem::path MaterialsFilePath(const std::filesystem::path& programFolder);
+
+// What a reading of the file met.
+struct MaterialsReadReport {
+    std::string sPath;            // the file, as UTF-8 text
+    bool bRead = false;           // false: missing or unreadable, table untouched
+    std::string sError;           // why it could not be read, when bRead is false
+    int nLinesRead = 0;           // rows filled, the table's AantalItems
+    int nMalformedLines = 0;      // lines kept as empty rows
+    int nFirstMalformedLine = 0;  // its line number, counting from 1; 0 when none
+    int nLinesNotRead = 0;        // lines beyond the table's 10001 rows
+
+    bool IsClean() const { return bRead && nMalformedLines == 0 && nLinesNotRead == 0; }
+};
+
+// Reads the whole file into rows 0 onwards of the table, sets AantalItems and
+// bMaterialsLoaded. A missing or unreadable file leaves the table as it was
+// and says so in the report.
+MaterialsReadReport ReadMaterialsFile(const std::filesystem::path& path, MaterialTable& table);
+
+// The same over the file's bytes already in memory (sPath stays empty).
+MaterialsReadReport ReadMaterialsText(std::string_view contents, MaterialTable& table);
+
+// The report as sentences for the user, each on its own line, UTF-8; empty
+// when the file was read without trouble.
+std::string MaterialsReportMessage(const MaterialsReadReport& report);
