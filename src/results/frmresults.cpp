@@ -1,0 +1,231 @@
+#include "results/frmresults.h"
+
+#include "results/printresults.h"
+#include "results/resultstyle.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace {
+
+// The window is laid out in twips, 15 to a pixel at 96 dpi.
+constexpr int Px(int twips) { return twips / 15; }
+
+const QColor kRed(255, 0, 0);
+const QColor kGreen(0, 255, 0);
+
+QColor ColourOf(TextColour colour, const QWidget* widget)
+{
+    switch (colour) {
+    case TextColour::Red:
+        return kRed;
+    case TextColour::Green:
+        return kGreen;
+    case TextColour::Normal:
+        break;
+    }
+    return QApplication::palette(widget).color(QPalette::Text);
+}
+
+void SetTextColour(QWidget* widget, TextColour colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Text, ColourOf(colour, widget));
+    widget->setPalette(palette);
+}
+
+QString FromStd(const std::string& text) { return QString::fromStdString(text); }
+std::string ToStd(const QString& text) { return text.toStdString(); }
+
+} // namespace
+
+frmResults::frmResults(QWidget* owner, bool rbCO2Selected)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      m_printFeedback(std::make_shared<MessageBoxPrintFeedback>(this))
+{
+    setObjectName("frmResults");
+    setWindowTitle("Results");
+    setModal(false);
+    setFont(ResultsFont(false));
+    setFixedSize(Px(8490), Px(5370));
+
+    m_frmShrinkage = AddFrame("frmShrinkage", "Final Dimension", 120, 120, 4335, 1215);
+    AddLabel(m_frmShrinkage, "Label5", "Start Dimension", 360, 360, 1695, 255);
+    m_dfnStartDimension = AddResultField(m_frmShrinkage, "dfnStartDimension", 2160, 360, 855);
+    AddLabel(m_frmShrinkage, "Label6", "mm", 3120, 360, 375, 255);
+    AddLabel(m_frmShrinkage, "Label7", "Final Dimension", 360, 720, 1695, 255);
+    m_dfnShrink = AddResultField(m_frmShrinkage, "dfnShrink", 2160, 720, 855);
+    AddLabel(m_frmShrinkage, "Label1", "mm", 3120, 720, 375, 255);
+
+    m_frmTempDiff = AddFrame("frmTempDiff", "Final Temperature", 4560, 120, 3735, 1215);
+    AddLabel(m_frmTempDiff, "Label9", "Start Temperature", 360, 360, 2055, 255);
+    m_dfnStartTemp = AddResultField(m_frmTempDiff, "dfnStartTemp", 2280, 360, 855);
+    AddLabel(m_frmTempDiff, "Label8", "°C", 3240, 360, 375, 255);
+    AddLabel(m_frmTempDiff, "Label12", "Final Temperature", 360, 720, 2055, 255);
+    m_dfnTempDiff = AddResultField(m_frmTempDiff, "dfnTempDiff", 2280, 720, 855);
+    AddLabel(m_frmTempDiff, "Label13", "°C", 3240, 720, 375, 255);
+
+    m_frmNitroCons = AddFrame("frmNitroCons", "Nitrogen Consumption", 120, 1440, 4335, 735);
+    AddLabel(m_frmNitroCons, "Label2", "Nitrogen Consumption", 360, 360, 1695, 255);
+    m_dfnNitrogen = AddResultField(m_frmNitroCons, "dfnNitrogen", 2160, 360, 855);
+    AddLabel(m_frmNitroCons, "Label3", "kg LIN / piece", 3120, 360, 975, 255);
+
+    m_frmCO2Cons = AddFrame("frmCO2Cons", "CO2 Consumption", 120, 1440, 4335, 735);
+    AddLabel(m_frmCO2Cons, "Label15", "CO2 Consumption", 240, 360, 1695, 255);
+    m_dfnCO2 = AddResultField(m_frmCO2Cons, "dfnCO2", 2160, 360, 855);
+    AddLabel(m_frmCO2Cons, "Label14", "kg CO2 / piece", 3120, 360, 1095, 255);
+
+    m_frmHeat = AddFrame("frmHeat", "Total Energy", 4560, 1440, 3735, 735);
+    AddLabel(m_frmHeat, "Label10", "Enthalpy", 360, 360, 1695, 255);
+    m_dfnHeat = AddResultField(m_frmHeat, "dfnHeat", 2280, 360, 855);
+    AddLabel(m_frmHeat, "Label11", "kJ", 3240, 360, 375, 255);
+
+    m_frmResidence = AddFrame("frmResidence", "Residence Time", 120, 2280, 8175, 735);
+    AddLabel(m_frmResidence, "Label4", "Residence Time", 360, 360, 1695, 255);
+    m_dfnResidence = AddResultField(m_frmResidence, "dfnResidence", 2280, 360, 855);
+    AddLabel(m_frmResidence, "Label16", "sec      or", 3240, 360, 975, 255);
+    m_dfnResMin = AddResultField(m_frmResidence, "dfnResMin", 4320, 360, 495);
+    AddLabel(m_frmResidence, "Label17", "min", 4920, 360, 375, 255);
+    m_dfnResSec = AddResultField(m_frmResidence, "dfnResSec", 5280, 360, 495);
+    AddLabel(m_frmResidence, "Label18", "sec", 5880, 360, 375, 255);
+
+    m_Frame1 = AddFrame("Frame1", "Remarks", 120, 3120, 8175, 1455);
+    m_dfsRemark = new QTextEdit(m_Frame1);
+    m_dfsRemark->setObjectName("dfsRemark");
+    m_dfsRemark->setFont(ResultsFont(false));
+    m_dfsRemark->setReadOnly(true);
+    m_dfsRemark->setAcceptRichText(false);
+    m_dfsRemark->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
+    m_dfsRemark->setGeometry(Px(360), Px(240), Px(7455), Px(1005));
+
+    m_picTervalon = new QLabel(this);
+    m_picTervalon->setObjectName("picTervalon");
+    m_picTervalon->setGeometry(Px(120), Px(4680), Px(2295), Px(2295));
+    m_picTervalon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    m_pbPrint = new QPushButton("Print Results", this);
+    m_pbPrint->setObjectName("pbPrint");
+    m_pbPrint->setFont(ResultsFont(false));
+    m_pbPrint->setGeometry(Px(6600), Px(4920), Px(1695), Px(375));
+    m_pbPrint->setAutoDefault(false);
+    connect(m_pbPrint, &QPushButton::clicked, this, &frmResults::pbPrint_Click);
+
+    Load(rbCO2Selected);
+}
+
+frmResults::~frmResults() = default;
+
+void frmResults::Load(bool rbCO2Selected)
+{
+    m_frmCO2Cons->setVisible(rbCO2Selected);
+    m_frmNitroCons->setVisible(!rbCO2Selected);
+}
+
+QGroupBox* frmResults::AddFrame(const char* name, const QString& caption, int left, int top,
+                                int width, int height)
+{
+    auto* frame = new QGroupBox(caption, this);
+    frame->setObjectName(name);
+    frame->setFont(ResultsFont(true));
+    frame->setGeometry(Px(left), Px(top), Px(width), Px(height));
+    return frame;
+}
+
+QLabel* frmResults::AddLabel(QWidget* parent, const char* name, const QString& caption, int left,
+                             int top, int width, int height)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    label->setFont(ResultsFont(false));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(Px(left), Px(top), Px(width), Px(height));
+    return label;
+}
+
+QLineEdit* frmResults::AddResultField(QWidget* parent, const char* name, int left, int top,
+                                      int width)
+{
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(name);
+    field->setFont(ResultsFont(true));
+    field->setReadOnly(true);
+    field->setAlignment(Qt::AlignCenter);
+    field->setTextMargins(0, 0, 0, 0);
+    field->setGeometry(Px(left), Px(top), Px(width), Px(285));
+    return field;
+}
+
+ResultFieldSet frmResults::FieldSet() const
+{
+    ResultFieldSet fields;
+    fields.dfnStartDimension = ToStd(m_dfnStartDimension->text());
+    fields.dfnShrink = ToStd(m_dfnShrink->text());
+    fields.dfnStartTemp = ToStd(m_dfnStartTemp->text());
+    fields.dfnTempDiff = ToStd(m_dfnTempDiff->text());
+    fields.dfnHeat = ToStd(m_dfnHeat->text());
+    fields.dfnNitrogen = ToStd(m_dfnNitrogen->text());
+    fields.dfnCO2 = ToStd(m_dfnCO2->text());
+    fields.dfnResidence = ToStd(m_dfnResidence->text());
+    fields.dfnResMin = ToStd(m_dfnResMin->text());
+    fields.dfnResSec = ToStd(m_dfnResSec->text());
+    fields.dfsRemark = ToStd(m_dfsRemark->toPlainText());
+    fields.dfnTempDiffColour = m_tempDiffColour;
+    fields.dfsRemarkColour = m_remarkColour;
+    fields.frmNitroConsVisible = !m_frmNitroCons->isHidden();
+    fields.frmCO2ConsVisible = !m_frmCO2Cons->isHidden();
+    fields.frmResidenceVisible = !m_frmResidence->isHidden();
+    fields.pbPrintEnabled = m_pbPrint->isEnabled();
+    return fields;
+}
+
+void frmResults::ShowFieldSet(const ResultFieldSet& fields)
+{
+    m_dfnStartDimension->setText(FromStd(fields.dfnStartDimension));
+    m_dfnShrink->setText(FromStd(fields.dfnShrink));
+    m_dfnStartTemp->setText(FromStd(fields.dfnStartTemp));
+    m_dfnTempDiff->setText(FromStd(fields.dfnTempDiff));
+    m_dfnHeat->setText(FromStd(fields.dfnHeat));
+    m_dfnNitrogen->setText(FromStd(fields.dfnNitrogen));
+    m_dfnCO2->setText(FromStd(fields.dfnCO2));
+    m_dfnResidence->setText(FromStd(fields.dfnResidence));
+    m_dfnResMin->setText(FromStd(fields.dfnResMin));
+    m_dfnResSec->setText(FromStd(fields.dfnResSec));
+    if (m_dfsRemark->toPlainText() != FromStd(fields.dfsRemark))
+        m_dfsRemark->setPlainText(FromStd(fields.dfsRemark));
+
+    m_tempDiffColour = fields.dfnTempDiffColour;
+    m_remarkColour = fields.dfsRemarkColour;
+    SetTextColour(m_dfnTempDiff, m_tempDiffColour);
+    SetTextColour(m_dfsRemark, m_remarkColour);
+
+    m_frmNitroCons->setVisible(fields.frmNitroConsVisible);
+    m_frmCO2Cons->setVisible(fields.frmCO2ConsVisible);
+    m_frmResidence->setVisible(fields.frmResidenceVisible);
+    m_pbPrint->setEnabled(fields.pbPrintEnabled);
+}
+
+void frmResults::SetMainFieldSource(std::function<MainFieldSet()> source)
+{
+    m_mainFieldSource = std::move(source);
+}
+
+void frmResults::SetPrintFeedback(std::shared_ptr<PrintFeedback> feedback)
+{
+    m_printFeedback = std::move(feedback);
+}
+
+void frmResults::pbPrint_Click()
+{
+    ReportInput input;
+    if (m_mainFieldSource)
+        input.main = m_mainFieldSource();
+    input.results = FieldSet();
+    input.logo = m_picTervalon->pixmap().toImage();
+    input.logoBoxTwips = QSizeF(m_picTervalon->width() * 15.0, m_picTervalon->height() * 15.0);
+    PrintResults(input, *m_printFeedback);
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+// The results window: shows what one run of the calculation produced and
+// prints the report of it.
+
+#include "engine/fieldset.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <memory>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTextEdit;
+class PrintFeedback;
+
+class frmResults : public QDialog {
+    Q_OBJECT
+
+public:
+    // Builds the window and runs its loading rule: the consumption frame of
+    // the chosen cryogen is shown, the other one hidden.
+    frmResults(QWidget* owner, bool rbCO2Selected);
+    ~frmResults() override;
+
+    // What the window shows now: texts, colours, frame visibility and the
+    // state of Print Results.
+    ResultFieldSet FieldSet() const;
+    void ShowFieldSet(const ResultFieldSet& fields);
+
+    // Print Results reads the main window's fields through this at the moment
+    // of the press.
+    void SetMainFieldSource(std::function<MainFieldSet()> source);
+
+    // Where Print Results asks its questions and reports failures; message
+    // boxes unless replaced.
+    void SetPrintFeedback(std::shared_ptr<PrintFeedback> feedback);
+
+private:
+    void Load(bool rbCO2Selected);
+    void pbPrint_Click();
+
+    QLineEdit* AddResultField(QWidget* parent, const char* name, int left, int top, int width);
+    QLabel* AddLabel(QWidget* parent, const char* name, const QString& caption, int left, int top,
+                     int width, int height);
+    QGroupBox* AddFrame(const char* name, const QString& caption, int left, int top, int width,
+                        int height);
+
+    QGroupBox* m_frmShrinkage = nullptr;
+    QGroupBox* m_frmTempDiff = nullptr;
+    QGroupBox* m_frmNitroCons = nullptr;
+    QGroupBox* m_frmCO2Cons = nullptr;
+    QGroupBox* m_frmHeat = nullptr;
+    QGroupBox* m_frmResidence = nullptr;
+    QGroupBox* m_Frame1 = nullptr;
+
+    QLineEdit* m_dfnStartDimension = nullptr;
+    QLineEdit* m_dfnShrink = nullptr;
+    QLineEdit* m_dfnStartTemp = nullptr;
+    QLineEdit* m_dfnTempDiff = nullptr;
+    QLineEdit* m_dfnNitrogen = nullptr;
+    QLineEdit* m_dfnCO2 = nullptr;
+    QLineEdit* m_dfnHeat = nullptr;
+    QLineEdit* m_dfnResidence = nullptr;
+    QLineEdit* m_dfnResMin = nullptr;
+    QLineEdit* m_dfnResSec = nullptr;
+    QTextEdit* m_dfsRemark = nullptr;
+    QLabel* m_picTervalon = nullptr;
+    QPushButton* m_pbPrint = nullptr;
+
+    TextColour m_tempDiffColour = TextColour::Normal;
+    TextColour m_remarkColour = TextColour::Normal;
+
+    std::function<MainFieldSet()> m_mainFieldSource;
+    std::shared_ptr<PrintFeedback> m_printFeedback;
+};

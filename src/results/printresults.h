@@ -1,0 +1,40 @@
+#pragma once
+
+// Print Results: one page of the report on the default printer, without a
+// print dialog.
+
+#include "results/reportinput.h"
+
+#include <QString>
+
+class QWidget;
+
+// The questions and failures of a print job, put to the user.
+class PrintFeedback {
+public:
+    virtual ~PrintFeedback() = default;
+    // No printer to print on: true when the user wants the page as a PDF file.
+    virtual bool OfferPdfInstead(const QString& message) = 0;
+    // The PDF file to write, or an empty text when the user cancels.
+    virtual QString AskPdfFileName() = 0;
+    virtual void ReportFailure(const QString& message) = 0;
+};
+
+class MessageBoxPrintFeedback : public PrintFeedback {
+public:
+    explicit MessageBoxPrintFeedback(QWidget* parent) : m_parent(parent) {}
+    bool OfferPdfInstead(const QString& message) override;
+    QString AskPdfFileName() override;
+    void ReportFailure(const QString& message) override;
+
+private:
+    QWidget* m_parent;
+};
+
+enum class PrintOutcome { Printed, SavedAsPdf, Cancelled, Failed };
+
+// Prints on the default printer.
+PrintOutcome PrintResults(const ReportInput& input, PrintFeedback& feedback);
+// Prints on the named printer; an empty name means there is none.
+PrintOutcome PrintResults(const ReportInput& input, const QString& printerName,
+                          PrintFeedback& feedback);
