@@ -1,0 +1,23 @@
+#pragma once
+
+// The program's pictures, drawn by code so that they scale cleanly to every
+// box that shows them.
+
+#include <QPixmap>
+#include <QSize>
+
+// The maker's logo: a frost crystal and the name. Wide boxes put the name
+// beside the crystal, square ones below it.
+QPixmap TervalonLogo(const QSize& size);
+
+// The page marks of the main window's tabs (17 x 16): a note pad with a
+// green exclamation mark for a complete page, a red one for an incomplete page.
+QPixmap CompleteMark();
+QPixmap IncompleteMark();
+
+// A lying vessel marked H beside a standing vessel marked V.
+QPixmap VesselDrawing(const QSize& size);
+
+// The intro dialog's background (640 x 480): logo, tag line, version line
+// and the terms of use.
+QPixmap IntroPicture();
