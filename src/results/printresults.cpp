@@ -2,7 +2,16 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include "results/reportpage.h"
+#include "startup/maker.h"
+
+#include <QPainter>
+#include <QPrinter>
 #include <QPrinterInfo>
+
+namespace {
+const QString kDocumentName = QString("%1 - %2 Results").arg(Maker::Name, Maker::ProductLine);
+}
 
 bool MessageBoxPrintFeedback::OfferPdfInstead(const QString& message)
 {
@@ -27,7 +36,64 @@ PrintOutcome PrintResults(const ReportInput& input, PrintFeedback& feedback)
     return PrintResults(input, QPrinterInfo::defaultPrinterName(), feedback);
 }
 
-PrintOutcome PrintResults(const ReportInput&, const QString&, PrintFeedback&)
+namespace {
+
+PrintOutcome SaveAsPdf(const ReportInput& input, const QString& reason, PrintFeedback& feedback)
 {
-    return PrintOutcome::Cancelled;
+    if (!feedback.OfferPdfInstead(reason + "\n\nDo you want to save the report as a PDF file instead?"))
+        return PrintOutcome::Cancelled;
+    const QString path = feedback.AskPdfFileName();
+    if (path.isEmpty())
+        return PrintOutcome::Cancelled;
+    QString error;
+    if (!WriteReportPdf(path, input, &error)) {
+        feedback.ReportFailure("The report could not be saved: " + error + ".");
+        return PrintOutcome::Failed;
+    }
+    return PrintOutcome::SavedAsPdf;
+}
+
+} // namespace
+
+PrintOutcome PrintResults(const ReportInput& input, const QString& printerName,
+                          PrintFeedback& feedback)
+{
+    if (printerName.isEmpty())
+        return SaveAsPdf(input, "No printer is available to print the results on.", feedback);
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPrinterName(printerName);
+    printer.setDocName(kDocumentName);
+    if (!printer.isValid())
+        return SaveAsPdf(input, QString("The printer \"%1\" is not available.").arg(printerName),
+                         feedback);
+
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        feedback.ReportFailure(
+            QString("The printer \"%1\" could not start the print job; nothing was printed.")
+                .arg(printerName));
+        return PrintOutcome::Failed;
+    }
+    PaintReport(painter, input);
+
+    // A job that went wrong while the page was drawn is withdrawn whole
+    // rather than sent half printed.
+    if (printer.printerState() == QPrinter::Error) {
+        printer.abort();
+        painter.end();
+        feedback.ReportFailure(
+            QString("The printer \"%1\" reported an error while the page was prepared; the "
+                    "print job was cancelled.")
+                .arg(printerName));
+        return PrintOutcome::Failed;
+    }
+    if (!painter.end() || printer.printerState() == QPrinter::Error) {
+        feedback.ReportFailure(
+            QString("The page could not be sent to the printer \"%1\"; the print job was "
+                    "cancelled.")
+                .arg(printerName));
+        return PrintOutcome::Failed;
+    }
+    return PrintOutcome::Printed;
 }

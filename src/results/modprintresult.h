@@ -1,0 +1,60 @@
+#pragma once
+
+// The layout of the printed report: one page at fixed positions, in
+// centimetres from the top-left corner of the printable area.
+
+#include "results/reportcanvas.h"
+#include "results/reportinput.h"
+
+#include <QString>
+
+#include <string>
+
+class modPrintResult {
+public:
+    modPrintResult(ReportCanvas& printer, const ReportInput& input);
+
+    // Lays out the whole page. Ending the document is the caller's, who
+    // knows whether the page goes to a printer or a file.
+    void PrintResults();
+
+    void SetPrinterFont(const QString& name, double size);
+    // x and y in centimetres; y is the top of the text line.
+    void PrintAt(double x, double y, const QString& text);
+
+    void PrintHeader();
+    void PrintCustomerData();
+    void PrintReportBody();
+    void PrintDisclaimer();
+
+    double LastY() const { return m_nLastY; }
+
+private:
+    void SetStyle(bool bold, bool underline);
+    double NextLine(int lines) const { return m_nLastY + lines * m_nLineStep; }
+    void PrintHeading(double y, const QString& text);
+    void PrintProductMix();
+    void PrintProductData();
+    void PrintInstallation();
+    void PrintConsumption();
+    void PrintResidence();
+
+    ReportCanvas& m_printer;
+    const ReportInput& m_input;
+    int m_nOffsetX = 0;
+    double m_nOffsetY = 0.0;
+    double m_nLineStep = 0.4;
+    double m_nLastY = 0.0;
+    bool m_bold = false;
+    bool m_underline = false;
+};
+
+// The weight line's value: grams read in the locale's number form, in
+// kilograms to 3 decimals; empty when the text is no number.
+std::string WeightInKilograms(const std::string& grams);
+
+// The text cmbType shows for an index.
+std::string CoolingTypeText(int index);
+
+// The eleven disclaimer lines.
+QStringList DisclaimerLines();
