@@ -3,6 +3,7 @@
 // The materials file is single-byte text in the Windows code page 1252; the
 // windows and the command line speak UTF-8.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,7 +21,7 @@ struct Not1252 {
 };
 
 // The code page 1252 bytes of a UTF-8 text; the first character that has no
-// such byte (or invalid UTF-8) is reported instead.
+// such byte (or invalid UTF-8) is reported instead, with an empty text.
 struct To1252Result {
     std::string text;
     std::optional<Not1252> failure;

@@ -1,0 +1,140 @@
+#include "materials/materialsfile.h"
+
+#include "materials/encryption.h"
+#include "materials/recordsplit.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <new>
+#include <optional>
+#include <system_error>
+
+namespace {
+
+// The next line of `contents` from `at`, and `at` moved past its end. A line
+// ends at CR LF, at a lone CR, or at a lone LF (a list kept with Unix line
+// ends); the last line may lack its end.
+std::string_view NextLine(std::string_view contents, std::size_t& at)
+{
+    std::size_t end = at;
+    while (end < contents.size() && contents[end] != '\r' && contents[end] != '\n')
+        ++end;
+    const std::string_view line = contents.substr(at, end - at);
+    if (end < contents.size() && contents[end] == '\r' && end + 1 < contents.size() &&
+        contents[end + 1] == '\n')
+        at = end + 2;
+    else
+        at = end < contents.size() ? end + 1 : end;
+    return line;
+}
+
+std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
+
+std::string LinesText(int count) { return std::to_string(count) + (count == 1 ? " line" : " lines"); }
+
+// The whole file, or why it could not be had.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::string& error)
+{
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (!std::filesystem::exists(status)) {
+        error = "the file does not exist";
+        return std::nullopt;
+    }
+    if (std::filesystem::is_directory(status)) {
+        error = "it is a folder, not a file";
+        return std::nullopt;
+    }
+    errno = 0;
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        error = errno != 0 ? std::string("it cannot be opened: ") + std::strerror(errno)
+                           : std::string("it cannot be opened");
+        return std::nullopt;
+    }
+    try {
+        std::string contents((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        if (file.bad()) {
+            error = "reading it failed";
+            return std::nullopt;
+        }
+        return contents;
+    } catch (const std::bad_alloc&) {
+        error = "it is too large to read";
+    } catch (const std::length_error&) {
+        error = "it is too large to read";
+    } catch (const std::ios_base::failure&) {
+        error = "reading it failed";
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::filesystem::path MaterialsFilePath(const std::filesystem::path& programFolder)
+{
+    return programFolder / kMaterialsFileName;
+}
+
+MaterialsReadReport ReadMaterialsText(std::string_view contents, MaterialTable& table)
+{
+    MaterialsReadReport report;
+    report.bRead = true;
+    int row = 0;
+    int lineNumber = 0;
+    std::size_t at = 0;
+    while (at < contents.size()) {
+        const std::string_view line = NextLine(contents, at);
+        ++lineNumber;
+        if (row >= MaterialTable::kRowCount) {
+            ++report.nLinesNotRead;
+            continue;
+        }
+        std::optional<std::string> record = DecodeWellFormedLine(line);
+        if (!record) {
+            // Kept as an empty record: the row is counted and shows in no list.
+            if (report.nMalformedLines++ == 0)
+                report.nFirstMalformedLine = lineNumber;
+            record.emplace();
+        }
+        StoreRecord(*record, table, row);
+        ++row;
+    }
+    table.AantalItems = static_cast<std::int16_t>(row);
+    table.bMaterialsLoaded = true;
+    report.nLinesRead = row;
+    return report;
+}
+
+MaterialsReadReport ReadMaterialsFile(const std::filesystem::path& path, MaterialTable& table)
+{
+    std::string error;
+    const std::optional<std::string> contents = ReadWholeFile(path, error);
+    MaterialsReadReport report;
+    if (contents)
+        report = ReadMaterialsText(*contents, table);
+    else
+        report.sError = error;
+    report.sPath = path.string();
+    return report;
+}
+
+std::string MaterialsReportMessage(const MaterialsReadReport& report)
+{
+    const std::string file = report.sPath.empty() ? std::string("The materials file")
+                                                  : "The materials file " + Quoted(report.sPath);
+    if (!report.bRead)
+        return file + " cannot be read: " + report.sError + ". The materials lists stay empty.\n";
+    std::string message;
+    if (report.nMalformedLines > 0)
+        message += file + " has " + LinesText(report.nMalformedLines) +
+                   " that are not well formed, the first at line " +
+                   std::to_string(report.nFirstMalformedLine) + "; they were left out.\n";
+    if (report.nLinesNotRead > 0)
+        message += file + " has " + LinesText(report.nLinesNotRead) + " beyond the " +
+                   std::to_string(MaterialTable::kRowCount) +
+                   " that the materials table holds; they were not read.\n";
+    return message;
+}
