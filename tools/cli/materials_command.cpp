@@ -1,9 +1,126 @@
 #include "commands.h"
 
-#include <iostream>
+#include "materials/materialsfile.h"
+#include "materials/materialslist.h"
 
-int RunMaterialsCommand(std::span<const std::string_view>)
+#include <charconv>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "usage: cryoshrink-cli materials encode [--seed N] MATERIALS.csv -o metalEnc.dat\n"
+    "       cryoshrink-cli materials decode metalEnc.dat\n";
+
+int UsageError(std::string_view what)
 {
-    std::cerr << "cryoshrink-cli: 'materials' is not available in this build\n";
+    std::cerr << "cryoshrink-cli materials: " << what << "\n" << kUsage;
     return 2;
+}
+
+std::optional<std::uint32_t> ParseSeed(std::string_view text)
+{
+    std::uint32_t seed = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    if (ec != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return seed;
+}
+
+int Encode(std::span<const std::string_view> args)
+{
+    std::optional<std::uint32_t> seed;
+    std::string_view input;
+    std::string_view output;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        if (arg == "--seed" || arg.starts_with("--seed=")) {
+            std::string_view value;
+            if (arg == "--seed") {
+                if (++i == args.size())
+                    return UsageError("--seed needs a number");
+                value = args[i];
+            } else {
+                value = arg.substr(7);
+            }
+            seed = ParseSeed(value);
+            if (!seed)
+                return UsageError("the seed must be a whole number from 0 to 4294967295");
+        } else if (arg == "-o") {
+            if (++i == args.size())
+                return UsageError("-o needs a file name");
+            output = args[i];
+        } else if (arg.starts_with("-") && arg.size() > 1) {
+            return UsageError("unknown option '" + std::string(arg) + "'");
+        } else if (input.empty()) {
+            input = arg;
+        } else {
+            return UsageError("more than one materials list given");
+        }
+    }
+    if (input.empty() || output.empty())
+        return UsageError("encode needs a materials list and -o with the file to write");
+
+    std::ifstream in{std::string(input), std::ios::binary};
+    if (!in) {
+        std::cerr << "cryoshrink-cli materials: cannot open " << input << "\n";
+        return 1;
+    }
+    const std::string list((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const ScrambledList scrambled = ScrambleMaterialsList(list, seed ? *seed : std::random_device{}());
+    if (!scrambled.problems.empty()) {
+        for (const std::string& problem : scrambled.problems)
+            std::cerr << input << ": " << problem << "\n";
+        std::cerr << "cryoshrink-cli materials: nothing written\n";
+        return 1;
+    }
+
+    std::ofstream out{std::string(output), std::ios::binary | std::ios::trunc};
+    out << scrambled.sContents;
+    out.close();
+    if (!out) {
+        std::cerr << "cryoshrink-cli materials: cannot write " << output << "\n";
+        return 1;
+    }
+    std::cerr << scrambled.nMaterials << " materials scrambled into " << output << "\n";
+    return 0;
+}
+
+int Decode(std::span<const std::string_view> args)
+{
+    if (args.size() != 1 || (args[0].starts_with("-") && args[0].size() > 1))
+        return UsageError("decode needs exactly one scrambled file");
+    // The table is large; it lives on the heap, not the stack.
+    const auto table = std::make_unique<MaterialTable>();
+    const MaterialsReadReport report = ReadMaterialsFile(std::string(args[0]), *table);
+    if (!report.bRead) {
+        std::cerr << MaterialsReportMessage(report);
+        return 1;
+    }
+    std::cout << MaterialsListText(*table);
+    std::cout.flush();
+    std::cerr << report.nLinesRead << (report.nLinesRead == 1 ? " line" : " lines") << " read from "
+              << report.sPath << "\n"
+              << MaterialsReportMessage(report);
+    return 0;
+}
+
+} // namespace
+
+int RunMaterialsCommand(std::span<const std::string_view> args)
+{
+    if (args.empty())
+        return UsageError("encode or decode?");
+    const std::span<const std::string_view> rest = args.subspan(1);
+    if (args[0] == "encode")
+        return Encode(rest);
+    if (args[0] == "decode")
+        return Decode(rest);
+    return UsageError("unknown materials command '" + std::string(args[0]) + "'");
 }
