@@ -1,0 +1,120 @@
+#include "enginecases.h"
+
+#include "engine/calculation.h"
+#include "engine/steps.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+MixAverages MixOf(MainFieldSet main)
+{
+    ResultFieldSet results = ResultFieldSet::AfterLoad(false);
+    CalculationRun run(main, results);
+    CalculateMixAverages(run);
+    return run.Mix();
+}
+
+TEST(MixAverages, WeighsEachRowByItsShare)
+{
+    UnderMark mark('.');
+    const MixAverages mix = MixOf(WorkedExample());
+    EXPECT_DOUBLE_EQ(mix.nKrimpMix, 0.0161);
+    EXPECT_DOUBLE_EQ(mix.nWarmteInhoudMix, 0.636);
+}
+
+TEST(MixAverages, SingleRowGivesTheMaterialsValues)
+{
+    UnderMark mark('.');
+    MainFieldSet main = WorkedExample();
+    SingleMaterial(main, "16.5", "0.385");
+    const MixAverages mix = MixOf(main);
+    EXPECT_DOUBLE_EQ(mix.nKrimpMix, 0.0165);
+    EXPECT_DOUBLE_EQ(mix.nWarmteInhoudMix, 0.385);
+}
+
+TEST(MixAverages, SharesAreNotNormalised)
+{
+    UnderMark mark('.');
+    MainFieldSet main = WorkedExample();
+    main.dfnFactor = {"0", "0", "0", "0", "0", "0", "0", "0"};
+    EXPECT_EQ(MixOf(main).nKrimpMix, 0.0);
+    EXPECT_EQ(MixOf(main).nWarmteInhoudMix, 0.0);
+
+    // Three rows of 33.33 total 99.99, and the mix follows the total.
+    SingleMaterial(main, "10", "1");
+    main.dfnFactor[0] = "33.33";
+    main.dfnFactor[1] = "33.33";
+    main.dfnKrimp[1] = "10";
+    main.dfnFactor[2] = "33.33";
+    main.dfnKrimp[2] = "10";
+    EXPECT_DOUBLE_EQ(MixOf(main).nKrimpMix, 0.009999);
+}
+
+TEST(MixAverages, ReadsTheRowsUnderTheLocaleMark)
+{
+    // The rows hold what the materials reader wrote: the locale's mark.
+    UnderMark mark(',');
+    MainFieldSet main = WorkedExample();
+    main.dfnKrimp = {"11,5", "23", "0", "0", "0", "0", "0", "0"};
+    main.dfnWarmte = {"0,46", "0,9", "0", "0", "0", "0", "0", "0"};
+    const MixAverages mix = MixOf(main);
+    EXPECT_DOUBLE_EQ(mix.nKrimpMix, 0.0161);
+    EXPECT_DOUBLE_EQ(mix.nWarmteInhoudMix, 0.636);
+}
+
+TEST(KrimpAt, ChangesByAFiftiethOfAPercentPerKelvin)
+{
+    MixAverages mix;
+    mix.nKrimpMix = 0.0161;
+    EXPECT_DOUBLE_EQ(mix.KrimpAt(20).Value(), 0.0161);
+    EXPECT_DOUBLE_EQ(mix.KrimpAt(-196).Value(), 0.0143612);
+    EXPECT_DOUBLE_EQ(mix.KrimpAt(-180).Value(), 0.9 * 0.0161);
+    EXPECT_DOUBLE_EQ(mix.KrimpAt(220).Value(), 1.1 * 0.0161);
+}
+
+struct BadRow {
+    const char* name;
+    int row;
+    const char* field;
+    const char* text;
+    const char* message;
+};
+
+class MixAveragesError : public testing::TestWithParam<BadRow> {};
+
+// Nothing is written before the averages are known.
+TEST_P(MixAveragesError, StopsTheRunBeforeAnyResult)
+{
+    UnderMark mark('.');
+    const BadRow& c = GetParam();
+    MainFieldSet main = ShrinkageExample();
+    std::string& text = std::string_view(c.field) == "dfnFactor" ? main.dfnFactor[c.row - 1]
+                        : std::string_view(c.field) == "dfnKrimp" ? main.dfnKrimp[c.row - 1]
+                                                                  : main.dfnWarmte[c.row - 1];
+    text = c.text;
+    ResultFieldSet results = ResultFieldSet::AfterLoad(false);
+    const auto error = RunCalculation(main, results);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->step, "Mix Averages");
+    EXPECT_EQ(error->fieldName, c.field + std::to_string(c.row));
+    EXPECT_EQ(error->text, c.text);
+    EXPECT_EQ(error->message, c.message);
+    EXPECT_EQ(results.dfnStartDimension, "");
+    EXPECT_EQ(results.dfnHeat, "");
+    EXPECT_EQ(main.dfnTempIn, "20");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, MixAveragesError,
+    testing::Values(
+        BadRow{"EmptyFactor", 2, "dfnFactor", "", "Mix Averages: \"% of product row 2\" is empty"},
+        BadRow{"WordAsFactor", 8, "dfnFactor", "half",
+               "Mix Averages: \"% of product row 8\" is no number: \"half\""},
+        BadRow{"LoneMinusCoefficient", 1, "dfnKrimp", "-",
+               "Mix Averages: \"Shrinkage coefficient of product row 1\" is no number: \"-\""},
+        BadRow{"EmptyHeatContent", 3, "dfnWarmte", "",
+               "Mix Averages: \"Heat content of product row 3\" is empty"}),
+    [](const testing::TestParamInfo<BadRow>& info) { return info.param.name; });
+
+} // namespace
