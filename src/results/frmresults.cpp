@@ -1,6 +1,7 @@
 #include "results/frmresults.h"
 
 #include "results/printresults.h"
+#include "results/resultslogo.h"
 #include "results/resultstyle.h"
 
 #include <QApplication>
@@ -107,6 +108,9 @@ frmResults::frmResults(QWidget* owner, bool rbCO2Selected)
     m_picTervalon->setObjectName("picTervalon");
     m_picTervalon->setGeometry(Px(120), Px(4680), Px(2295), Px(2295));
     m_picTervalon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The box reaches below the window's bottom edge; the logo is drawn in
+    // the part that shows.
+    m_picTervalon->setPixmap(ResultsLogo(m_picTervalon->size(), height() - m_picTervalon->y()));
 
     m_pbPrint = new QPushButton("Print Results", this);
     m_pbPrint->setObjectName("pbPrint");

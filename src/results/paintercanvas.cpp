@@ -20,6 +20,10 @@ void PainterCanvas::SetFont(const QString& name, int points)
 {
     m_font.setFamily(name);
     m_font.setPointSize(points);
+    // Printer text as typed: no ligatures, so that "fi" stays two letters
+    // for anyone who searches or copies the page, and no kerning.
+    m_font.setStyleStrategy(QFont::PreferNoShaping);
+    m_font.setKerning(false);
     m_painter.setFont(m_font);
 }
 

@@ -1,0 +1,185 @@
+// The report as a PDF page: where its lines and columns really land, read
+// back with pdftotext -bbox.
+
+#include "pdfwords.h"
+#include "reportfixtures.h"
+#include "results/modprintresult.h"
+#include "results/reportpage.h"
+#include "results/resultslogo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A quarter of a millimetre.
+constexpr double kToleranceCm = 0.025;
+
+class ReportPdf : public testing::Test {
+protected:
+    std::vector<PdfWord> Render(const ReportInput& input, const QString& name)
+    {
+        const QString path = m_dir.filePath(name);
+        QString error;
+        EXPECT_TRUE(WriteReportPdf(path, input, &error)) << error.toStdString();
+        // Kept for looking at the page when asked for.
+        const QString keep = qEnvironmentVariable("CS_REPORT_KEEP_DIR");
+        if (!keep.isEmpty()) {
+            QFile::remove(QDir(keep).filePath(name));
+            QFile::copy(path, QDir(keep).filePath(name));
+        }
+        m_lastPath = path;
+        const std::vector<PdfWord> words = ReadPdfWords(path, &error);
+        EXPECT_FALSE(words.empty()) << error.toStdString();
+        return words;
+    }
+
+    static void ExpectAt(const std::vector<PdfWord>& words, const QString& phrase, double x,
+                         double y, int occurrence = 0)
+    {
+        const std::optional<PdfWord> word = FindPhrase(words, phrase, occurrence);
+        ASSERT_TRUE(word) << "\"" << phrase.toStdString() << "\" not on the page";
+        EXPECT_NEAR(word->xMinCm, x, kToleranceCm) << phrase.toStdString();
+        EXPECT_NEAR(word->yMinCm, y, kToleranceCm) << phrase.toStdString();
+    }
+
+    static ReportInput WithLogo(ReportInput input)
+    {
+        input.logo = ResultsLogo(QSize(153, 153), 46).toImage();
+        return input;
+    }
+
+    QTemporaryDir m_dir;
+    QString m_lastPath;
+};
+
+TEST_F(ReportPdf, FullestPageExtent)
+{
+    const auto words = Render(WithLogo(FullestReport()), "fullest.pdf");
+    ExpectAt(words, "Project Parameters", 2.0, 5.5);
+    ExpectAt(words, "Customer Data", 2.0, 5.9);
+    ExpectAt(words, "Machinefabriek Noord", 7.0, 5.9);
+    ExpectAt(words, "Havenstraat 12", 7.0, 6.3);
+    ExpectAt(words, "9000 Gent", 7.0, 6.7);
+    ExpectAt(words, "Belgium", 7.0, 7.1, 1);
+    ExpectAt(words, "Product Parameters", 2.0, 8.1);
+    ExpectAt(words, "Components", 3.0, 8.5);
+    ExpectAt(words, "Factor(%)", 18.5, 8.5);
+    const char* rows[] = {"Steel C45",   "Aluminium 6082", "Copper",   "Brass CuZn37",
+                          "Bronze CuSn8", "Titanium Gr5",  "Nickel 200", "Stainless 304"};
+    for (int row = 0; row < 8; ++row) {
+        ExpectAt(words, rows[row], 3.0, 8.9 + 0.4 * row);
+        ExpectAt(words, "12.5", 18.5, 8.9 + 0.4 * row, row);
+    }
+    ExpectAt(words, "Total Percentage", 3.0, 12.1);
+    ExpectAt(words, "100", 18.5, 12.1);
+    ExpectAt(words, "Starting Dimension", 3.0, 12.9);
+    ExpectAt(words, "120.05 mm", 7.0, 12.9);
+    ExpectAt(words, "Specific Heat", 3.0, 15.7);
+    ExpectAt(words, "512.3 kJ", 7.0, 15.7);
+    ExpectAt(words, "Installation", 2.0, 16.5);
+    ExpectAt(words, "Position of Vessel", 3.0, 18.5);
+    ExpectAt(words, "Vertical", 7.0, 18.5);
+    ExpectAt(words, "Nitrogen Consumption", 2.0, 19.3);
+    ExpectAt(words, "2.61 kg LIN / piece", 7.0, 19.7);
+    ExpectAt(words, "Residence Time", 2.0, 20.5);
+    ExpectAt(words, "Residence Time", 3.0, 20.9, 1);
+    ExpectAt(words, "125sec or 2min 5sec", 7.0, 20.9);
+    ExpectAt(words, "Disclaimer", 4.5, 22.5);
+    ExpectAt(words, DisclaimerLines().first(), 4.5, 22.9);
+    ExpectAt(words, DisclaimerLines().last(), 4.5, 26.9);
+
+    // Nothing runs off the A4 page, not even the widest line.
+    for (const PdfWord& word : words) {
+        EXPECT_LT(word.xMaxCm, 21.0) << word.text.toStdString();
+        EXPECT_LT(word.yMaxCm, 29.7) << word.text.toStdString();
+    }
+}
+
+TEST_F(ReportPdf, HeaderLineTops)
+{
+    const auto words = Render(WithLogo(EmptyReport()), "header.pdf");
+    ExpectAt(words, "Tervalon", 4.5, 0.868);
+    ExpectAt(words, "Koudeweg 17", 4.5, 1.268);
+    ExpectAt(words, "8470 IJsdijk", 4.5, 1.668);
+    ExpectAt(words, "Belgium", 4.5, 2.068);
+    ExpectAt(words, "Tel. +32 59 40 12 30", 4.5, 2.868);
+    ExpectAt(words, "Fax +32 59 40 12 39", 4.5, 3.268);
+    ExpectAt(words, "Email cryo@tervalon.example", 4.5, 3.668);
+}
+
+TEST_F(ReportPdf, SmallestPage)
+{
+    const auto words = Render(EmptyReport(), "smallest.pdf");
+    ExpectAt(words, "Product Parameters", 2.0, 5.5);
+    ExpectAt(words, "Total Percentage", 3.0, 6.7);
+    ExpectAt(words, DisclaimerLines().last(), 4.5, 21.5);
+    EXPECT_FALSE(FindPhrase(words, "Project Parameters"));
+}
+
+TEST_F(ReportPdf, OneA4Page)
+{
+    Render(EmptyReport(), "page.pdf");
+    QProcess pdfinfo;
+    pdfinfo.start("pdfinfo", {m_lastPath});
+    ASSERT_TRUE(pdfinfo.waitForFinished(30000));
+    const QString info = QString::fromUtf8(pdfinfo.readAllStandardOutput());
+    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+1\\n"))) << info.toStdString();
+    EXPECT_TRUE(info.contains("(A4)")) << info.toStdString();
+}
+
+TEST_F(ReportPdf, LogoStandsInItsBox)
+{
+    Render(WithLogo(EmptyReport()), "logo.pdf");
+    QProcess pdftoppm;
+    const QString base = m_dir.filePath("logo");
+    pdftoppm.start("pdftoppm", {"-png", "-r", "100", "-singlefile", m_lastPath, base});
+    ASSERT_TRUE(pdftoppm.waitForFinished(30000));
+    const QImage page(base + ".png");
+    ASSERT_FALSE(page.isNull());
+
+    // The ink left of the header text lies inside the logo's place: from 500
+    // twips, 0.75 of the 2295 twips box.
+    const double pixelsPerCm = 100 / 2.54;
+    const int columnLimit = static_cast<int>(4.4 * pixelsPerCm);
+    int left = page.width(), top = page.height(), right = -1, bottom = -1;
+    for (int y = 0; y < static_cast<int>(5.0 * pixelsPerCm); ++y)
+        for (int x = 0; x < columnLimit; ++x)
+            if (qGray(page.pixel(x, y)) < 200) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    ASSERT_GE(right, 0) << "no logo on the page";
+    const double logoLeft = 500.0 / 567.0, logoRight = (500.0 + 1721.25) / 567.0;
+    EXPECT_GE(left / pixelsPerCm, logoLeft - 0.05);
+    EXPECT_LE(right / pixelsPerCm, logoRight + 0.05);
+    EXPECT_GE(top / pixelsPerCm, logoLeft - 0.05);
+    EXPECT_LE(bottom / pixelsPerCm, logoRight + 0.05);
+    // Wide enough to be the logo, not a speck.
+    EXPECT_GT((right - left) / pixelsPerCm, 2.0);
+}
+
+TEST_F(ReportPdf, UnwritablePathSaysWhy)
+{
+    QString error;
+    EXPECT_FALSE(WriteReportPdf(m_dir.filePath("missing/folder/report.pdf"), EmptyReport(), &error));
+    EXPECT_TRUE(error.contains("missing/folder/report.pdf")) << error.toStdString();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
