@@ -1,0 +1,13 @@
+#pragma once
+
+// The two faces the windows are drawn for, at 8.25 point.
+
+#include <QFont>
+
+QFont TahomaFont(bool bold = false);
+QFont MsSansSerifFont(bool bold = false);
+
+// Where a face is missing, points it at the nearest one present: "MS Sans
+// Serif" at Tahoma, Tahoma at a narrow sans serif. Call once before the first
+// window is built.
+void InstallFontFallbacks();

@@ -1,0 +1,30 @@
+#include "startup/startupsequence.h"
+
+#include "startup/dlgintro.h"
+#include "startup/fonts.h"
+#include "startup/numbertext.h"
+#include "wizard/frmmain.h"
+
+#include <QApplication>
+
+bool ShowIntro(frmMain& mainWindow)
+{
+    dlgIntro intro(&mainWindow, mainWindow.cbTempDiff(), mainWindow.cbShrinkage());
+    return intro.exec() == QDialog::Accepted;
+}
+
+int Main()
+{
+    SetDecimalSeparator(DecimalSeparatorFromEnvironment());
+    InstallFontFallbacks();
+
+    // Loaded and first activated, but never seen before the intro hands over:
+    // showing and hiding it at once would only flash it on screen.
+    frmMain mainWindow;
+    mainWindow.Activate();
+
+    if (!ShowIntro(mainWindow)) {
+        return 0;
+    }
+    return QApplication::exec();
+}

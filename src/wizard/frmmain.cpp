@@ -1,0 +1,465 @@
+#include "wizard/frmmain.h"
+
+#include "engine/calculation.h"
+#include "results/frmresults.h"
+#include "startup/artwork.h"
+#include "startup/dlgabouttervalon.h"
+#include "startup/fonts.h"
+#include "startup/twips.h"
+#include "wizard/controls.h"
+#include "wizard/logopicture.h"
+#include "wizard/tabcontrol.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+QString FromStd(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+std::string ToStd(const QString& text)
+{
+    return text.toStdString();
+}
+
+void WriteBack(QLineEdit* field, const std::string& text)
+{
+    const QString rewritten = FromStd(text);
+    if (field->text() != rewritten) {
+        field->setText(rewritten);
+    }
+}
+
+QRadioButton* AddOption(QWidget* parent, const char* name, const QString& caption, const QRect& box, bool bold)
+{
+    auto* option = new QRadioButton(caption, parent);
+    option->setObjectName(QString::fromLatin1(name));
+    option->setFont(TahomaFont(bold));
+    option->setGeometry(box);
+    return option;
+}
+
+} // namespace
+
+frmMain::frmMain(QWidget* parent)
+    : QWidget(parent, Qt::Window), m_imgTrue(CompleteMark()), m_imgFalse(IncompleteMark())
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Tervalon - Cryogenic Shrinkage"));
+    setFont(TahomaFont());
+    setGeometry(Twips(5280), Twips(3375), Twips(9330), Twips(6570));
+
+    m_SSTab1 = new TabControl(this);
+    m_SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    m_SSTab1->setGeometry(TwipsRect(120, 120, 9165, 6375));
+    BuildCustomerPage(m_SSTab1->AddPage(QStringLiteral("Customer")));
+    BuildProductPage(m_SSTab1->AddPage(QStringLiteral(" Product")));
+    BuildTemperaturePage(m_SSTab1->AddPage(QStringLiteral(" Temperature")));
+    BuildShrinkagePage(m_SSTab1->AddPage(QStringLiteral(" Shrinkage")));
+    QWidget* production = m_SSTab1->AddPage(QStringLiteral(" Production"));
+    AddLogo(production, "Image7");
+    AddNavigationButton(production, "pbPrev5", NavigationButton::pbPrev5);
+    AddNavigationButton(production, "pbNext5", NavigationButton::pbNext5);
+    BuildInstallationPage(m_SSTab1->AddPage(QStringLiteral(" Installation")));
+    m_SSTab1->SetCurrentIndex(TabInstallation);
+
+    m_pbBereken = new QPushButton(QStringLiteral("Calculate"), this);
+    m_pbBereken->setObjectName(QStringLiteral("pbBereken"));
+    m_pbBereken->setGeometry(TwipsRect(2400, 6000, 2175, 375));
+    m_pbBereken->raise();
+    connect(m_pbBereken, &QPushButton::clicked, this, &frmMain::pbBereken_Click);
+
+    m_cbShrinkage = new QCheckBox(QStringLiteral("Calculate a Shrinkage"), this);
+    m_cbShrinkage->setObjectName(QStringLiteral("cbShrinkage"));
+    m_cbShrinkage->hide();
+    m_cbTempDiff = new QCheckBox(QStringLiteral("Calculate a Temperature Difference"), this);
+    m_cbTempDiff->setObjectName(QStringLiteral("cbTempDiff"));
+    m_cbTempDiff->hide();
+
+    SetFocusOrder();
+    ConnectFieldEvents();
+    Load();
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::AddLogo(QWidget* page, const char* name)
+{
+    auto* logo = new LogoPicture(page, TwipsRect(7920, 600, 1050, 1050));
+    logo->setObjectName(QString::fromLatin1(name));
+    logo->setToolTip(QStringLiteral("Tervalon Info"));
+    connect(logo, &LogoPicture::Clicked, this, &frmMain::ShowAboutBox);
+    for (LogoPicture*& slot : m_logos) {
+        if (slot == nullptr) {
+            slot = logo;
+            break;
+        }
+    }
+}
+
+QPushButton* frmMain::AddNavigationButton(QWidget* page, const char* name, NavigationButton button)
+{
+    const bool forward = QByteArray(name).startsWith("pbNext");
+    auto* push = new QPushButton(forward ? QStringLiteral(">>") : QStringLiteral("<<"), page);
+    push->setObjectName(QString::fromLatin1(name));
+    push->setFont(MsSansSerifFont());
+    push->setGeometry(forward ? TwipsRect(7200, 5880, 615, 375) : TwipsRect(6600, 5880, 615, 375));
+    connect(push, &QPushButton::clicked, this, [this, button] { Navigate(button); });
+    m_navigationButtons.at(static_cast<size_t>(button)) = push;
+    return push;
+}
+
+void frmMain::BuildCustomerPage(QWidget* page)
+{
+    AddLogo(page, "Image4");
+    m_frameKlant = AddFrame(page, "frameKlant", QStringLiteral("Data of Customer"), 120, 480, 7695, 5295);
+    AddFieldLabel(m_frameKlant, "lblNaam", QStringLiteral("Name"), 120, 480);
+    m_dfsNaam = AddTextBox(m_frameKlant, "dfsNaam", 1080, 480, 3735);
+    AddFieldLabel(m_frameKlant, "lblAdres", QStringLiteral("Address"), 120, 840);
+    m_dfsAdres = AddTextBox(m_frameKlant, "dfsAdres", 1080, 840, 3735);
+    AddFieldLabel(m_frameKlant, "lblPostCode", QStringLiteral("Zip Code"), 120, 1200);
+    m_dfsPostCode = AddTextBox(m_frameKlant, "dfsPostCode", 1080, 1200, 975);
+    AddFieldLabel(m_frameKlant, "lblGemeente", QStringLiteral("City"), 120, 1560);
+    m_dfsGemeente = AddTextBox(m_frameKlant, "dfsGemeente", 1080, 1560, 3735);
+    AddFieldLabel(m_frameKlant, "lblLand", QStringLiteral("Country"), 120, 1920);
+    m_dfsLand = AddTextBox(m_frameKlant, "dfsLand", 1080, 1920, 3735);
+    AddFieldLabel(m_frameKlant, "lblProject", QStringLiteral("Project"), 120, 2400);
+    m_dfProject = new QPlainTextEdit(m_frameKlant);
+    m_dfProject->setObjectName(QStringLiteral("dfProject"));
+    m_dfProject->setFont(TahomaFont());
+    m_dfProject->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_dfProject->setTabChangesFocus(true);
+    m_dfProject->setGeometry(TwipsRect(1080, 2400, 3735, 1575));
+    AddNavigationButton(page, "pbNext1", NavigationButton::pbNext1);
+}
+
+void frmMain::BuildProductPage(QWidget* page)
+{
+    AddLogo(page, "Image1");
+    m_frameProductSoort = AddFrame(page, "frameProductSoort", QStringLiteral("Product"), 120, 480, 7695, 3495);
+    CreateProductRows(m_frameProductSoort);
+
+    AddLabel(page, "Label1", QStringLiteral("Sum"), 6480, 4080, 615, 255);
+    m_dfnFactor_sum = AddTextBox(page, "dfnFactor_sum", 6840, 4080, 855);
+    m_dfnFactor_sum->setAlignment(Qt::AlignCenter);
+    m_dfnFactor_sum->setReadOnly(true);
+    m_dfnFactor_sum->setFocusPolicy(Qt::NoFocus);
+
+    m_Frame2 = AddFrame(page, "Frame2", QStringLiteral("Weight"), 120, 4440, 7695, 975);
+    AddFieldLabel(m_Frame2, "lblWeight", QStringLiteral("Product Weight"), 240, 360);
+    m_dfnWeight = AddTextBox(m_Frame2, "dfnWeight", 1800, 360, 1215);
+    AddFieldLabel(m_Frame2, "lblGram", QStringLiteral("gram"), 3120, 360);
+
+    AddNavigationButton(page, "pbPrev2", NavigationButton::pbPrev2);
+    AddNavigationButton(page, "pbNext2", NavigationButton::pbNext2);
+}
+
+void frmMain::BuildTemperaturePage(QWidget* page)
+{
+    AddLogo(page, "Image5");
+    m_Frame1 = AddFrame(page, "Frame1", QStringLiteral("Temperature"), 120, 480, 7695, 5295);
+    AddFieldLabel(m_Frame1, "Label2", QStringLiteral("Temperature at Inlet"), 360, 480, true);
+    m_dfnTempIn = AddTextBox(m_Frame1, "dfnTempIn", 2280, 480, 975);
+    AddFieldLabel(m_Frame1, "Label3", QStringLiteral("° C   (Between -100° C and +250° C )"), 3360, 480);
+    AddFieldLabel(m_Frame1, "Label4", QStringLiteral("Temperature at Outlet"), 360, 840, true);
+    m_dfnTempOut = AddTextBox(m_Frame1, "dfnTempOut", 2280, 840, 975);
+    AddFieldLabel(m_Frame1, "Label5", QStringLiteral("° C   (Between -196° C and Temperature at Inlet )"), 3360,
+                  840);
+    AddFieldLabel(m_Frame1, "Label6", QStringLiteral("Starting Dimension"), 360, 1560, true);
+    m_dfnStartingDimension = AddTextBox(m_Frame1, "dfnStartingDimension", 2280, 1560, 1215);
+    AddFieldLabel(m_Frame1, "Label7", QStringLiteral("mm  (ex. xxx.xxx mm)"), 3720, 1560);
+
+    AddNavigationButton(page, "pbPrev3", NavigationButton::pbPrev3);
+    AddNavigationButton(page, "pbNext3", NavigationButton::pbNext3);
+}
+
+void frmMain::BuildShrinkagePage(QWidget* page)
+{
+    AddLogo(page, "Image6");
+    m_Frame3 = AddFrame(page, "Frame3", QStringLiteral("Shrinkage"), 120, 480, 7695, 5295);
+    AddFieldLabel(m_Frame3, "Label11", QStringLiteral("Starting Dimension"), 360, 480, true);
+    m_dfnStartingDimensionShrink = AddTextBox(m_Frame3, "dfnStartingDimensionShrink", 2280, 480, 1215);
+    AddFieldLabel(m_Frame3, "Label10", QStringLiteral("mm  (ex. xxx.xxx mm)"), 3720, 480);
+    AddFieldLabel(m_Frame3, "Label13", QStringLiteral("Final Dimension"), 360, 840, true);
+    m_dfnFinalDimensionSchrink = AddTextBox(m_Frame3, "dfnFinalDimensionSchrink", 2280, 840, 1215);
+    AddFieldLabel(m_Frame3, "Label12", QStringLiteral("mm  (ex. xxx.xxx mm)"), 3720, 840);
+    AddFieldLabel(m_Frame3, "Label14", QStringLiteral("Starting Temperature of Material"), 360, 1320, true);
+    m_dfnStartTemperature = AddTextBox(m_Frame3, "dfnStartTemperature", 3360, 1320, 975);
+    AddFieldLabel(m_Frame3, "Label15", QStringLiteral("° C"), 4440, 1320);
+
+    AddNavigationButton(page, "pbPrev4", NavigationButton::pbPrev4);
+    AddNavigationButton(page, "pbNext4", NavigationButton::pbNext4);
+}
+
+void frmMain::BuildInstallationPage(QWidget* page)
+{
+    AddLogo(page, "Image8");
+    m_Frame4 = AddFrame(page, "Frame4", QStringLiteral("Production"), 120, 480, 7695, 855);
+    AddFieldLabel(m_Frame4, "Label16", QStringLiteral("Type of Cooling"), 360, 360, true);
+    m_cmbType = new QComboBox(m_Frame4);
+    m_cmbType->setObjectName(QStringLiteral("cmbType"));
+    m_cmbType->setFont(TahomaFont());
+    m_cmbType->setGeometry(TwipsRect(1920, 360, 2535, 315));
+    m_cmbType->addItems({QStringLiteral("Immersion Bath"), QStringLiteral("Batch Freezer")});
+    // The list shows no item until the load picks one, so that the pick is a
+    // change and runs the Installation check.
+    m_cmbType->setCurrentIndex(-1);
+
+    m_Frame5 = AddFrame(page, "Frame5", QStringLiteral("Cryogenic Gas"), 120, 1440, 7695, 855);
+    m_rbLIN = AddOption(m_Frame5, "rbLIN", QStringLiteral("Liquid Nitrogen"), TwipsRect(1800, 360, 1815, 255), true);
+    m_rbCO2 = AddOption(m_Frame5, "rbCO2", QStringLiteral("Liquid CO2"), TwipsRect(3960, 360, 2295, 255), true);
+
+    m_frameTank = AddFrame(page, "frameTank", QStringLiteral("Vessel Parameters"), 120, 2400, 7695, 3015);
+    AddFieldLabel(m_frameTank, "lblPressure", QStringLiteral("Pressure set point"), 240, 240);
+    m_dfnPressure = AddTextBox(m_frameTank, "dfnPressure", 1800, 240, 735);
+    m_dfnPressure->setAlignment(Qt::AlignCenter);
+    m_lblBar = AddLabel(m_frameTank, "lblBar", QStringLiteral("bar (1-10bar)"), 2640, 240, 1095, 255);
+    AddFieldLabel(m_frameTank, "lblVolume", QStringLiteral("Volume"), 240, 600);
+    m_dfnVolume = AddTextBox(m_frameTank, "dfnVolume", 1800, 600, 735);
+    m_dfnVolume->setAlignment(Qt::AlignCenter);
+    AddFieldLabel(m_frameTank, "lblLiter", QStringLiteral("litre"), 2640, 600);
+    AddLabel(m_frameTank, "lblPosition", QStringLiteral("Position"), 240, 960, 1455, 255);
+    m_rbHorizontal =
+        AddOption(m_frameTank, "rbHorizontal", QStringLiteral("Horizontal"), TwipsRect(1800, 960, 1095, 255), false);
+    m_rbVertical =
+        AddOption(m_frameTank, "rbVertical", QStringLiteral("Vertical"), TwipsRect(3120, 960, 1695, 255), false);
+
+    m_Image3 = new QLabel(m_frameTank);
+    m_Image3->setObjectName(QStringLiteral("Image3"));
+    m_Image3->setFrameStyle(QFrame::Box | QFrame::Plain);
+    m_Image3->setLineWidth(1);
+    m_Image3->setGeometry(TwipsRect(1800, 1320, 2415, 1515));
+    m_Image3->setPixmap(VesselDrawing(m_Image3->contentsRect().size()));
+
+    AddNavigationButton(page, "pbPrev6", NavigationButton::pbPrev6);
+}
+
+void frmMain::SetFocusOrder()
+{
+    const std::vector<QWidget*> inputs{
+        m_dfsNaam, m_dfsAdres, m_dfsPostCode, m_dfsGemeente, m_dfsLand, m_dfProject,
+        m_dfnWeight, m_dfnTempIn, m_dfnTempOut, m_dfnStartingDimension,
+        m_dfnStartingDimensionShrink, m_dfnFinalDimensionSchrink, m_dfnStartTemperature,
+        m_cmbType, m_rbLIN, m_rbCO2, m_dfnPressure, m_dfnVolume, m_rbHorizontal, m_rbVertical};
+    std::vector<QWidget*> order = inputs;
+    for (QPushButton* row : m_pbAdd) {
+        order.push_back(row);
+    }
+    for (QPushButton* navigation : m_navigationButtons) {
+        order.push_back(navigation);
+    }
+    order.push_back(m_pbBereken);
+    for (size_t i = 1; i < order.size(); ++i) {
+        setTabOrder(order[i - 1], order[i]);
+    }
+}
+
+void frmMain::Load()
+{
+    HideTabs();
+    m_rbVertical->setChecked(true);
+    m_rbLIN->setEnabled(false);
+    m_rbCO2->setEnabled(false);
+    m_rbCO2->setChecked(false);
+    m_rbLIN->setChecked(true);
+    m_cmbType->setCurrentIndex(0);
+    for (int tab = TabProduct; tab <= TabInstallation; ++tab) {
+        SetPageMark(tab, false);
+    }
+    m_pbBereken->setEnabled(false);
+}
+
+void frmMain::HideTabs()
+{
+    for (int tab = TabProduct; tab <= TabInstallation; ++tab) {
+        m_SSTab1->SetTabAvailable(tab, false);
+    }
+}
+
+void frmMain::Activate()
+{
+    m_SSTab1->SetTabAvailable(TabCustomer, true);
+    m_SSTab1->SetTabAvailable(TabProduct, true);
+    if (m_cbShrinkage->isChecked()) {
+        m_SSTab1->SetTabAvailable(TabTemperature, true);
+    }
+    if (m_cbTempDiff->isChecked()) {
+        m_SSTab1->SetTabAvailable(TabShrinkage, true);
+    }
+    m_SSTab1->SetTabAvailable(TabProduction, false);
+    m_SSTab1->SetTabAvailable(TabInstallation, true);
+}
+
+void frmMain::SetPageMark(int tab, bool complete)
+{
+    m_pageComplete.at(static_cast<size_t>(tab)) = complete;
+    m_SSTab1->SetTabPicture(tab, complete ? m_imgTrue : m_imgFalse);
+}
+
+void frmMain::Navigate(NavigationButton button)
+{
+    TabAvailability available{};
+    for (int tab = 0; tab < m_SSTab1->Count(); ++tab) {
+        available.at(static_cast<size_t>(tab)) = m_SSTab1->IsTabAvailable(tab);
+    }
+    if (const auto target = NavigationTarget(button, available)) {
+        m_SSTab1->SetCurrentIndex(*target);
+    }
+}
+
+void frmMain::ShowAboutBox()
+{
+    dlgAboutTervalon about(this);
+    about.exec();
+    Activate();
+}
+
+void frmMain::SetCalculationErrorReporter(std::function<void(const CalculationError&)> reporter)
+{
+    m_reportCalculationError = std::move(reporter);
+}
+
+void frmMain::pbBereken_Click()
+{
+    if (m_results == nullptr) {
+        m_results = new frmResults(this, m_rbCO2->isChecked());
+        m_results->setAttribute(Qt::WA_DeleteOnClose);
+        m_results->SetMainFieldSource([this] { return FieldSet(); });
+    }
+    m_results->show();
+    m_results->raise();
+    m_results->activateWindow();
+
+    MainFieldSet main = FieldSet();
+    ResultFieldSet results = m_results->FieldSet();
+    const auto error = RunCalculation(main, results);
+    WriteBackTexts(main);
+    // The write-back runs the fields' handlers; go on only while the window
+    // is still there.
+    if (m_results == nullptr) {
+        return;
+    }
+    m_results->ShowFieldSet(results);
+    if (error) {
+        if (m_reportCalculationError) {
+            m_reportCalculationError(*error);
+        } else {
+            QMessageBox::warning(m_results, QStringLiteral("Results"), FromStd(error->message));
+        }
+    }
+}
+
+MainFieldSet frmMain::FieldSet() const
+{
+    MainFieldSet fields;
+    fields.dfsNaam = ToStd(m_dfsNaam->text());
+    fields.dfsAdres = ToStd(m_dfsAdres->text());
+    fields.dfsPostCode = ToStd(m_dfsPostCode->text());
+    fields.dfsGemeente = ToStd(m_dfsGemeente->text());
+    fields.dfsLand = ToStd(m_dfsLand->text());
+    fields.dfProject = ToStd(m_dfProject->toPlainText());
+    for (size_t row = 0; row < 8; ++row) {
+        fields.dfsProd[row] = ToStd(m_dfsProd[row]->text());
+        fields.dfnFactor[row] = ToStd(m_dfnFactor[row]->text());
+        fields.dfnKrimp[row] = ToStd(m_dfnKrimp[row]->text());
+        fields.dfnDens[row] = ToStd(m_dfnDens[row]->text());
+        fields.dfnWarmte[row] = ToStd(m_dfnWarmte[row]->text());
+    }
+    fields.dfnFactor_sum = ToStd(m_dfnFactor_sum->text());
+    fields.dfnWeight = ToStd(m_dfnWeight->text());
+    fields.dfnTempIn = ToStd(m_dfnTempIn->text());
+    fields.dfnTempOut = ToStd(m_dfnTempOut->text());
+    fields.dfnStartingDimension = ToStd(m_dfnStartingDimension->text());
+    fields.dfnStartingDimensionShrink = ToStd(m_dfnStartingDimensionShrink->text());
+    fields.dfnFinalDimensionSchrink = ToStd(m_dfnFinalDimensionSchrink->text());
+    fields.dfnStartTemperature = ToStd(m_dfnStartTemperature->text());
+    fields.cmbType = m_cmbType->currentIndex();
+    fields.rbLIN = m_rbLIN->isChecked();
+    fields.rbCO2 = m_rbCO2->isChecked();
+    fields.dfnPressure = ToStd(m_dfnPressure->text());
+    fields.dfnVolume = ToStd(m_dfnVolume->text());
+    fields.rbHorizontal = m_rbHorizontal->isChecked();
+    fields.rbVertical = m_rbVertical->isChecked();
+    fields.cbShrinkage = m_cbShrinkage->isChecked();
+    fields.cbTempDiff = m_cbTempDiff->isChecked();
+    return fields;
+}
+
+void frmMain::WriteBackTexts(const MainFieldSet& fields)
+{
+    WriteBack(m_dfsNaam, fields.dfsNaam);
+    WriteBack(m_dfsAdres, fields.dfsAdres);
+    WriteBack(m_dfsPostCode, fields.dfsPostCode);
+    WriteBack(m_dfsGemeente, fields.dfsGemeente);
+    WriteBack(m_dfsLand, fields.dfsLand);
+    if (m_dfProject->toPlainText() != FromStd(fields.dfProject)) {
+        m_dfProject->setPlainText(FromStd(fields.dfProject));
+    }
+    for (size_t row = 0; row < 8; ++row) {
+        WriteBack(m_dfsProd[row], fields.dfsProd[row]);
+        WriteBack(m_dfnFactor[row], fields.dfnFactor[row]);
+        WriteBack(m_dfnKrimp[row], fields.dfnKrimp[row]);
+        WriteBack(m_dfnDens[row], fields.dfnDens[row]);
+        WriteBack(m_dfnWarmte[row], fields.dfnWarmte[row]);
+    }
+    WriteBack(m_dfnFactor_sum, fields.dfnFactor_sum);
+    WriteBack(m_dfnWeight, fields.dfnWeight);
+    WriteBack(m_dfnTempIn, fields.dfnTempIn);
+    WriteBack(m_dfnTempOut, fields.dfnTempOut);
+    WriteBack(m_dfnStartingDimension, fields.dfnStartingDimension);
+    WriteBack(m_dfnStartingDimensionShrink, fields.dfnStartingDimensionShrink);
+    WriteBack(m_dfnFinalDimensionSchrink, fields.dfnFinalDimensionSchrink);
+    WriteBack(m_dfnStartTemperature, fields.dfnStartTemperature);
+    WriteBack(m_dfnPressure, fields.dfnPressure);
+    WriteBack(m_dfnVolume, fields.dfnVolume);
+}
+
+bool frmMain::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate) {
+        Activate();
+    }
+    return QWidget::event(event);
+}
+
+void frmMain::showEvent(QShowEvent* event)
+{
+    // Being shown makes this the active window; on platforms that report the
+    // activation late, the tabs must already be right for the first view.
+    Activate();
+    QWidget::showEvent(event);
+}
+
+void frmMain::closeEvent(QCloseEvent* event)
+{
+    // The program ends with this window: every other window goes with it,
+    // the newest first.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    QList<QPointer<QWidget>> others;
+    for (QWidget* window : windows) {
+        if (window != this && window->isVisible()) {
+            others.prepend(window);
+        }
+    }
+    if (m_results != nullptr && !others.contains(m_results.data())) {
+        others.prepend(m_results.data());
+    }
+    for (const QPointer<QWidget>& window : others) {
+        if (window != nullptr) {
+            window->close();
+        }
+    }
+    event->accept();
+}

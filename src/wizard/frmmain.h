@@ -1,0 +1,176 @@
+#pragma once
+
+// The main window: every input of the program on six tabs, the page
+// navigation, Calculate and the way out of the program.
+
+#include "engine/fieldset.h"
+#include "results/frmresults.h"
+#include "wizard/navigation.h"
+
+#include <QPixmap>
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <string>
+
+class LogoPicture;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class TabControl;
+struct CalculationError;
+
+class frmMain : public QWidget {
+    Q_OBJECT
+
+public:
+    // Tabs by index.
+    enum Tab { TabCustomer = 0, TabProduct, TabTemperature, TabShrinkage, TabProduction, TabInstallation };
+
+    // Builds the window and runs its load; the window stays hidden.
+    explicit frmMain(QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    // Every input as text, as the engine and the report read them.
+    MainFieldSet FieldSet() const;
+    // Writes back the texts a calculation rewrote; only changed texts are set,
+    // so only real changes raise the fields' handlers.
+    void WriteBackTexts(const MainFieldSet& fields);
+
+    // Tabs 1 to 5 unavailable.
+    void HideTabs();
+    // What becoming the active window does to the tabs.
+    void Activate();
+
+    // The intro's choice, never visible.
+    QCheckBox* cbShrinkage() const { return m_cbShrinkage; }
+    QCheckBox* cbTempDiff() const { return m_cbTempDiff; }
+
+    TabControl* SSTab1() const { return m_SSTab1; }
+    bool IsPageComplete(int tab) const { return m_pageComplete.at(static_cast<size_t>(tab)); }
+    frmResults* ResultsWindow() const { return m_results; }
+
+    // How a calculation that stopped is told to the user; a message box
+    // over the results window unless replaced.
+    void SetCalculationErrorReporter(std::function<void(const CalculationError&)> reporter);
+
+    // The product rows' public variables: the row the Add Product dialog was
+    // opened for last, and the number of named rows at the last equal split.
+    qint16 nProduct = 0;
+    qint16 AantalProducten = 0;
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Load();
+    void BuildCustomerPage(QWidget* page);
+    void BuildProductPage(QWidget* page);
+    void BuildTemperaturePage(QWidget* page);
+    void BuildShrinkagePage(QWidget* page);
+    void BuildInstallationPage(QWidget* page);
+    void AddLogo(QWidget* page, const char* name);
+    QPushButton* AddNavigationButton(QWidget* page, const char* name, NavigationButton button);
+    void SetFocusOrder();
+
+    void Navigate(NavigationButton button);
+    void ShowAboutBox();
+    void pbBereken_Click();
+
+    // Puts the complete or incomplete mark on a tab.
+    void SetPageMark(int tab, bool complete);
+
+    // ---- Page checks and field handlers: frmmain_checks.cpp ----------------
+    void ConnectFieldEvents();
+    void CheckProductPage();
+    void CheckTemperaturePage();
+    void CheckShrinkagePage();
+    void CheckInstallationPage();
+    void UpdateCalculateButton();
+    void dfnPressure_Change();
+    void GasOption_Click();
+    // ---- end of page checks ------------------------------------------------
+
+    // ---- Product rows: frmmain_products.cpp --------------------------------
+public:
+    qint16 CalculateAantalProducten() const;
+    void CalculateFactor();
+    void CalculateAverage();
+    void CalculateFactorSum();
+    void CheckFactor();
+
+private:
+    void CreateProductRows(QWidget* frame);
+    void pbAdd_Click(int row);
+    // ---- end of product rows -----------------------------------------------
+
+    TabControl* m_SSTab1 = nullptr;
+    QPushButton* m_pbBereken = nullptr;
+    QCheckBox* m_cbShrinkage = nullptr;
+    QCheckBox* m_cbTempDiff = nullptr;
+    QPixmap m_imgTrue;
+    QPixmap m_imgFalse;
+    std::array<bool, 6> m_pageComplete{};
+
+    // Tab 0
+    QGroupBox* m_frameKlant = nullptr;
+    QLineEdit* m_dfsNaam = nullptr;
+    QLineEdit* m_dfsAdres = nullptr;
+    QLineEdit* m_dfsPostCode = nullptr;
+    QLineEdit* m_dfsGemeente = nullptr;
+    QLineEdit* m_dfsLand = nullptr;
+    QPlainTextEdit* m_dfProject = nullptr;
+
+    // Tab 1: the rows are index N - 1 for row N.
+    QGroupBox* m_frameProductSoort = nullptr;
+    std::array<QPushButton*, 8> m_pbAdd{};
+    std::array<QLineEdit*, 8> m_dfsProd{};
+    std::array<QLineEdit*, 8> m_dfnFactor{};
+    std::array<QLineEdit*, 8> m_dfnKrimp{};
+    std::array<QLineEdit*, 8> m_dfnDens{};
+    std::array<QLineEdit*, 8> m_dfnWarmte{};
+    QLineEdit* m_dfnFactor_sum = nullptr;
+    QGroupBox* m_Frame2 = nullptr;
+    QLineEdit* m_dfnWeight = nullptr;
+
+    // Tab 2
+    QGroupBox* m_Frame1 = nullptr;
+    QLineEdit* m_dfnTempIn = nullptr;
+    QLineEdit* m_dfnTempOut = nullptr;
+    QLineEdit* m_dfnStartingDimension = nullptr;
+
+    // Tab 3
+    QGroupBox* m_Frame3 = nullptr;
+    QLineEdit* m_dfnStartingDimensionShrink = nullptr;
+    QLineEdit* m_dfnFinalDimensionSchrink = nullptr;
+    QLineEdit* m_dfnStartTemperature = nullptr;
+
+    // Tab 5
+    QGroupBox* m_Frame4 = nullptr;
+    QComboBox* m_cmbType = nullptr;
+    QGroupBox* m_Frame5 = nullptr;
+    QRadioButton* m_rbLIN = nullptr;
+    QRadioButton* m_rbCO2 = nullptr;
+    QGroupBox* m_frameTank = nullptr;
+    QLineEdit* m_dfnPressure = nullptr;
+    QLabel* m_lblBar = nullptr;
+    QLineEdit* m_dfnVolume = nullptr;
+    QRadioButton* m_rbHorizontal = nullptr;
+    QRadioButton* m_rbVertical = nullptr;
+    QLabel* m_Image3 = nullptr;
+
+    std::array<LogoPicture*, 6> m_logos{};
+    std::array<QPushButton*, 10> m_navigationButtons{};
+
+    QPointer<frmResults> m_results;
+    std::function<void(const CalculationError&)> m_reportCalculationError;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+// The maker's logo drawn to fill its box; a click on it is reported.
+
+#include <QLabel>
+
+class LogoPicture : public QLabel {
+    Q_OBJECT
+
+public:
+    LogoPicture(QWidget* parent, const QRect& box);
+
+signals:
+    void Clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
