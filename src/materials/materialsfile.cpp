@@ -128,13 +128,17 @@ std::string MaterialsReportMessage(const MaterialsReadReport& report)
     if (!report.bRead)
         return file + " cannot be read: " + report.sError + ". The materials lists stay empty.\n";
     std::string message;
-    if (report.nMalformedLines > 0)
+    const std::string first = std::to_string(report.nFirstMalformedLine);
+    if (report.nMalformedLines == 1)
+        message += file + " has 1 line that is not well formed (line " + first +
+                   "); it shows in no list.\n";
+    else if (report.nMalformedLines > 1)
         message += file + " has " + LinesText(report.nMalformedLines) +
-                   " that are not well formed, the first at line " +
-                   std::to_string(report.nFirstMalformedLine) + "; they were left out.\n";
+                   " that are not well formed, the first at line " + first +
+                   "; they show in no list.\n";
     if (report.nLinesNotRead > 0)
         message += file + " has " + LinesText(report.nLinesNotRead) + " beyond the " +
-                   std::to_string(MaterialTable::kRowCount) +
-                   " that the materials table holds; they were not read.\n";
+                   std::to_string(MaterialTable::kRowCount) + " that the materials table holds; " +
+                   (report.nLinesNotRead == 1 ? "it was" : "they were") + " not read.\n";
     return message;
 }

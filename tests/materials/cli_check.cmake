@@ -1,0 +1,41 @@
+# Runs cryoshrink-cli materials the way a user would and compares what it
+# writes. MODE decode: INPUT decodes to EXPECTED. MODE round_trip: INPUT
+# encoded and decoded again is INPUT. MODE refuse: a bad list gives an error
+# and no file.
+
+function(decode file expected)
+  execute_process(COMMAND ${CLI} materials decode ${file}
+    OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "decode ${file} failed (${status}): ${errors}")
+  endif()
+  file(READ ${expected} wanted)
+  if(NOT output STREQUAL wanted)
+    message(FATAL_ERROR "decode ${file} gave:\n${output}\nexpected:\n${wanted}")
+  endif()
+endfunction()
+
+if(MODE STREQUAL "decode")
+  decode(${INPUT} ${EXPECTED})
+elseif(MODE STREQUAL "round_trip")
+  set(scrambled ${WORK}/round_trip.dat)
+  file(REMOVE ${scrambled})
+  execute_process(COMMAND ${CLI} materials encode --seed 99 ${INPUT} -o ${scrambled}
+    ERROR_VARIABLE errors RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "encode failed (${status}): ${errors}")
+  endif()
+  decode(${scrambled} ${INPUT})
+elseif(MODE STREQUAL "refuse")
+  set(list ${WORK}/bad_list.csv)
+  set(scrambled ${WORK}/bad_list.dat)
+  file(REMOVE ${scrambled})
+  file(WRITE ${list} "Aard;Soort;Categorie;Bestanddeel;Krimp;Densiteit;WarmteInhoud\nT;S;C;P;1;2\n")
+  execute_process(COMMAND ${CLI} materials encode ${list} -o ${scrambled}
+    ERROR_VARIABLE errors RESULT_VARIABLE status)
+  if(status EQUAL 0 OR EXISTS ${scrambled} OR NOT errors MATCHES "line 2: 6 fields instead of 7")
+    message(FATAL_ERROR "a bad list was not refused (${status}): ${errors}")
+  endif()
+else()
+  message(FATAL_ERROR "unknown MODE ${MODE}")
+endif()

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "startup/numbertext.h"
+
+// Runs a test under the given decimal mark and puts the previous one back.
+class UnderMark {
+public:
+    explicit UnderMark(char mark) : m_saved(DecimalSeparator()[0]) { SetDecimalSeparator(mark); }
+    ~UnderMark() { SetDecimalSeparator(m_saved); }
+    UnderMark(const UnderMark&) = delete;
+    UnderMark& operator=(const UnderMark&) = delete;
+
+private:
+    char m_saved;
+};
