@@ -33,8 +33,12 @@ if ! scheduler_running; then
 fi
 
 if ! lpstat -v "$queue" >/dev/null 2>&1; then
-  $sudo lpadmin -p "$queue" -E -v cups-pdf:/ -P "$ppd" -o printer-error-policy=abort-job
+  $sudo lpadmin -p "$queue" -E -v cups-pdf:/ -P "$ppd" 2>/dev/null
 fi
+# A failed job is dropped, not retried. Pages are turned into PostScript by
+# pdftocairo: the other renderers reduce the fonts to shapes without their
+# letters, and the printed PDF could not be searched.
+$sudo lpadmin -p "$queue" -o printer-error-policy=abort-job -o pdftops-renderer-default=pdftocairo
 $sudo cupsenable "$queue"
 $sudo cupsaccept "$queue"
 if [ "$(lpstat -d 2>/dev/null | sed -n 's/^system default destination: //p')" != "$queue" ]; then

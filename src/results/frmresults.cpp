@@ -52,6 +52,9 @@ frmResults::frmResults(QWidget* owner, bool rbCO2Selected)
     setObjectName("frmResults");
     setWindowTitle("Results");
     setModal(false);
+    // Closed with its close box, the window is gone; the next calculation
+    // builds and loads a new one.
+    setAttribute(Qt::WA_DeleteOnClose);
     setFont(ResultsFont(false));
     setFixedSize(Px(8490), Px(5370));
 
@@ -177,7 +180,7 @@ ResultFieldSet frmResults::FieldSet() const
     fields.dfnResidence = ToStd(m_dfnResidence->text());
     fields.dfnResMin = ToStd(m_dfnResMin->text());
     fields.dfnResSec = ToStd(m_dfnResSec->text());
-    fields.dfsRemark = ToStd(m_dfsRemark->toPlainText());
+    fields.dfsRemark = m_remark;
     fields.dfnTempDiffColour = m_tempDiffColour;
     fields.dfsRemarkColour = m_remarkColour;
     fields.frmNitroConsVisible = !m_frmNitroCons->isHidden();
@@ -199,8 +202,13 @@ void frmResults::ShowFieldSet(const ResultFieldSet& fields)
     m_dfnResidence->setText(FromStd(fields.dfnResidence));
     m_dfnResMin->setText(FromStd(fields.dfnResMin));
     m_dfnResSec->setText(FromStd(fields.dfnResSec));
-    if (m_dfsRemark->toPlainText() != FromStd(fields.dfsRemark))
-        m_dfsRemark->setPlainText(FromStd(fields.dfsRemark));
+    // The text box shows line ends as one break; the remark keeps them as
+    // the engine wrote them.
+    m_remark = fields.dfsRemark;
+    QString remark = FromStd(m_remark);
+    remark.replace("\r\n", "\n").replace('\r', '\n');
+    if (m_dfsRemark->toPlainText() != remark)
+        m_dfsRemark->setPlainText(remark);
 
     m_tempDiffColour = fields.dfnTempDiffColour;
     m_remarkColour = fields.dfsRemarkColour;

@@ -71,6 +71,7 @@ private:
     QLabel* m_picTervalon = nullptr;
     QPushButton* m_pbPrint = nullptr;
 
+    std::string m_remark;
     TextColour m_tempDiffColour = TextColour::Normal;
     TextColour m_remarkColour = TextColour::Normal;
 

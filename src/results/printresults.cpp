@@ -61,8 +61,13 @@ PrintOutcome PrintResults(const ReportInput& input, const QString& printerName,
     if (printerName.isEmpty())
         return SaveAsPdf(input, "No printer is available to print the results on.", feedback);
 
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPrinterName(printerName);
+    // An unknown name would quietly fall back to some other printer.
+    const QPrinterInfo printerInfo = QPrinterInfo::printerInfo(printerName);
+    if (printerInfo.isNull())
+        return SaveAsPdf(input, QString("The printer \"%1\" is not available.").arg(printerName),
+                         feedback);
+
+    QPrinter printer(printerInfo, QPrinter::HighResolution);
     printer.setDocName(kDocumentName);
     if (!printer.isValid())
         return SaveAsPdf(input, QString("The printer \"%1\" is not available.").arg(printerName),
