@@ -26,11 +26,19 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 # The windows are drawn for Tahoma; the free metric-compatible one ships
-# outside fontconfig's folders.
-if ! fc-list | grep -qi 'tahoma'; then
+# outside fontconfig's folders. Only its regular face is linked: its bold
+# face is drawn no heavier than the regular one, so bold captions would not
+# stand out; without it the bold is made from the regular face. A Tahoma
+# installed otherwise is left alone, and without any the program falls back
+# to a near sans serif by itself.
+fontdir=/usr/local/share/fonts/cryoshrink
+if [ -f /usr/share/wine/fonts/tahoma.ttf ] &&
+   ! fc-list : file family | grep -i 'tahoma' | grep -vq "$fontdir" &&
+   { [ ! -e "$fontdir/tahoma.ttf" ] || [ -e "$fontdir/tahomabd.ttf" ]; }; then
   sudo=""
   [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  $sudo mkdir -p /usr/local/share/fonts/cryoshrink
-  $sudo ln -sf /usr/share/wine/fonts/tahoma.ttf /usr/share/wine/fonts/tahomabd.ttf /usr/local/share/fonts/cryoshrink/
+  $sudo mkdir -p "$fontdir"
+  $sudo ln -sf /usr/share/wine/fonts/tahoma.ttf "$fontdir/"
+  $sudo rm -f "$fontdir/tahomabd.ttf"
   $sudo fc-cache -f >/dev/null
 fi
