@@ -56,7 +56,7 @@ frmResults::frmResults(QWidget* owner, bool rbCO2Selected)
     // builds and loads a new one.
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(ResultsFont(false));
-    setFixedSize(Px(8490), Px(5370));
+    setFixedSize(Px(8490), Px(kResultsHeightTwips));
 
     m_frmShrinkage = AddFrame("frmShrinkage", "Final Dimension", 120, 120, 4335, 1215);
     AddLabel(m_frmShrinkage, "Label5", "Start Dimension", 360, 360, 1695, 255);
@@ -109,11 +109,11 @@ frmResults::frmResults(QWidget* owner, bool rbCO2Selected)
 
     m_picTervalon = new QLabel(this);
     m_picTervalon->setObjectName("picTervalon");
-    m_picTervalon->setGeometry(Px(120), Px(4680), Px(2295), Px(2295));
+    m_picTervalon->setGeometry(Px(120), Px(kLogoBoxTopTwips), Px(kLogoBoxTwips), Px(kLogoBoxTwips));
     m_picTervalon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // The box reaches below the window's bottom edge; the logo is drawn in
     // the part that shows.
-    m_picTervalon->setPixmap(ResultsLogo(m_picTervalon->size(), height() - m_picTervalon->y()));
+    m_picTervalon->setPixmap(ResultsWindowLogo());
 
     m_pbPrint = new QPushButton("Print Results", this);
     m_pbPrint->setObjectName("pbPrint");

@@ -24,3 +24,10 @@ QPixmap ResultsLogo(const QSize& box, int visibleHeight)
     picture.setDevicePixelRatio(kPrintDetail);
     return picture;
 }
+
+QPixmap ResultsWindowLogo()
+{
+    constexpr int twipsPerPixel = 15;
+    const int side = kLogoBoxTwips / twipsPerPixel;
+    return ResultsLogo(QSize(side, side), (kResultsHeightTwips - kLogoBoxTopTwips) / twipsPerPixel);
+}

@@ -52,7 +52,7 @@ protected:
 
     static ReportInput WithLogo(ReportInput input)
     {
-        input.logo = ResultsLogo(QSize(153, 153), 46).toImage();
+        input.logo = ResultsWindowLogo().toImage();
         return input;
     }
 
