@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+#include <algorithm>
+
 namespace {
 
 // The window is laid out in twips, 15 to a pixel at 96 dpi.
@@ -150,7 +152,10 @@ QLabel* frmResults::AddLabel(QWidget* parent, const char* name, const QString& c
     label->setObjectName(name);
     label->setFont(ResultsFont(false));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setGeometry(Px(left), Px(top), Px(width), Px(height));
+    // A font wider than the one the window was drawn for widens the label
+    // rather than cutting its caption.
+    label->setGeometry(Px(left), Px(top), std::max(Px(width), label->sizeHint().width()),
+                       Px(height));
     return label;
 }
 

@@ -168,7 +168,15 @@ private slots:
         auto* control = window.findChild<QWidget*>(name);
         QVERIFY(control);
         QCOMPARE(control->parentWidget()->objectName(), parent);
-        QCOMPARE(control->geometry(), geometry);
+        if (qobject_cast<QLabel*>(control) && name != "picTervalon") {
+            // A label may widen to fit its caption in a wider fallback font.
+            QCOMPARE(control->pos(), geometry.topLeft());
+            QCOMPARE(control->height(), geometry.height());
+            QVERIFY(control->width() >= geometry.width());
+            QVERIFY(control->width() >= control->sizeHint().width());
+        } else {
+            QCOMPARE(control->geometry(), geometry);
+        }
         if (name != "picTervalon") {
             QCOMPARE(control->font().family(), QString("Tahoma"));
             QCOMPARE(control->font().pointSizeF(), 8.25);
