@@ -9,35 +9,36 @@ constexpr std::size_t kKeyLength = 8;
 // Selector, then the eight key characters.
 constexpr std::size_t kShortestLine = 2 + kKeyLength;
 
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
+// The value of each hexadecimal digit, upper or lower case; -1 for any other
+// character. A table, because the digits of a body are random and a chain of
+// tests mispredicts on nearly every one.
+constexpr std::array<std::int8_t, 256> kHexValues = [] {
+    std::array<std::int8_t, 256> values{};
+    values.fill(-1);
+    for (int d = 0; d < 10; ++d)
+        values['0' + d] = static_cast<std::int8_t>(d);
+    for (int d = 0; d < 6; ++d) {
+        values['A' + d] = static_cast<std::int8_t>(10 + d);
+        values['a' + d] = static_cast<std::int8_t>(10 + d);
+    }
+    return values;
+}();
 
 // 0 to 255, or -1 when either character is no hexadecimal digit.
 int HexPair(char high, char low)
 {
-    const int h = HexDigit(high);
-    const int l = HexDigit(low);
-    return h < 0 || l < 0 ? -1 : h * 16 + l;
+    const int h = kHexValues[static_cast<unsigned char>(high)];
+    const int l = kHexValues[static_cast<unsigned char>(low)];
+    return (h | l) < 0 ? -1 : h * 16 + l;
 }
 
 // One body pair's character. The wrap is by 255, not 256: a sum of 256 gives
 // 1 and a difference of -1 gives 254, while 255 and 0 stay.
 int DecodePair(int value, int keyCode, bool subtract)
 {
-    int m = subtract ? value - keyCode : value + keyCode;
-    if (m > 255)
-        m -= 255;
-    else if (m < 0)
-        m += 255;
-    return m;
+    const int m = subtract ? value - keyCode : value + keyCode;
+    // Without branches: which way a random body wraps cannot be predicted.
+    return m - 255 * static_cast<int>(m > 255) + 255 * static_cast<int>(m < 0);
 }
 
 constexpr char kHexDigits[] = "0123456789ABCDEF";
@@ -59,45 +60,71 @@ std::string ToBinaryString(double value)
     return digits;
 }
 
-std::optional<std::string> DecodeWellFormedLine(std::string_view line)
+bool DecodeWellFormedLineInto(std::string_view line, std::string& record)
 {
+    record.clear();
     if (line.empty())
-        return std::string();
+        return true;
     if (line.size() < kShortestLine || (line.size() - kShortestLine) % 2 != 0)
-        return std::nullopt;
+        return false;
     const int selector = HexPair(line[0], line[1]);
     if (selector < 0)
-        return std::nullopt;
-    // The selector's eight bits, most significant first: pattern[0] is bit 7.
-    const std::string bits = "00000000" + ToBinaryString(selector);
-    const std::string pattern = bits.substr(bits.size() - kKeyLength);
+        return false;
 
-    std::string_view rest = line.substr(2);
-    // key[n] is key position n; position 0 is unused.
+    // key[n] is key position n; position 0 is unused. Position n follows the
+    // selector's bit 8 - n: taken from the front when it is 1, from the back
+    // when it is 0, from position 8 down to 1. Without branches, as the
+    // selectors are random.
     std::array<unsigned char, kKeyLength + 1> key{};
+    std::size_t front = 2;
+    std::size_t back = line.size();
     for (std::size_t n = kKeyLength; n >= 1; --n) {
-        if (pattern[n - 1] == '1') {
-            key[n] = static_cast<unsigned char>(rest.front());
-            rest.remove_prefix(1);
-        } else {
-            key[n] = static_cast<unsigned char>(rest.back());
-            rest.remove_suffix(1);
-        }
+        const std::size_t fromFront = (selector >> (kKeyLength - n)) & 1;
+        key[n] = static_cast<unsigned char>(line[fromFront ? front : back - 1]);
+        front += fromFront;
+        back -= 1 - fromFront;
     }
+    const std::string_view body = line.substr(front, back - front);
 
-    std::string out;
-    out.reserve(rest.size() / 2);
-    bool subtract = false;
-    std::size_t i = 0;
-    for (std::size_t p = 0; p < rest.size(); p += 2) {
-        subtract = !subtract;
-        i = i + 1 > kKeyLength ? 1 : i + 1;
-        const int value = HexPair(rest[p], rest[p + 1]);
-        if (value < 0)
-            return std::nullopt;
-        out.push_back(static_cast<char>(DecodePair(value, key[i], subtract)));
+    // The 1st, 3rd, ... pair subtracts and the 2nd, 4th, ... adds; the key
+    // positions go 1 to 8 and round again. Whole rounds of the key are
+    // written out, so that position and direction are constants there.
+    const std::size_t length = body.size() / 2;
+    record.resize(length);
+    char* out = record.data();
+    const char* in = body.data();
+    int anyBad = 0;
+    const auto decode = [&](std::size_t j, std::size_t position) {
+        const int value = HexPair(in[2 * j], in[2 * j + 1]);
+        anyBad |= value;
+        out[j] = static_cast<char>(DecodePair(value, key[position], position % 2 == 1));
+    };
+    std::size_t j = 0;
+    for (; j + kKeyLength <= length; j += kKeyLength) {
+        decode(j, 1);
+        decode(j + 1, 2);
+        decode(j + 2, 3);
+        decode(j + 3, 4);
+        decode(j + 4, 5);
+        decode(j + 5, 6);
+        decode(j + 6, 7);
+        decode(j + 7, 8);
     }
-    return out;
+    for (; j < length; ++j)
+        decode(j, j % kKeyLength + 1);
+    if (anyBad < 0) {
+        record.clear();
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::string> DecodeWellFormedLine(std::string_view line)
+{
+    std::string record;
+    if (!DecodeWellFormedLineInto(line, record))
+        return std::nullopt;
+    return record;
 }
 
 std::string DecodeLine(std::string_view line)

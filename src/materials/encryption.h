@@ -21,6 +21,10 @@ std::string DecodeLine(std::string_view line);
 // characters) from an empty one: no value for a malformed line.
 std::optional<std::string> DecodeWellFormedLine(std::string_view line);
 
+// The same into a buffer the caller keeps from line to line; false, with an
+// empty record, for a malformed line.
+bool DecodeWellFormedLineInto(std::string_view line, std::string& record);
+
 // The binary digits of a whole number >= 0, most significant first, without
 // leading zeros; 0 gives the empty text.
 std::string ToBinaryString(double value);

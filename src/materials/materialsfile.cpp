@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <new>
 #include <optional>
 #include <system_error>
@@ -18,9 +17,14 @@ namespace {
 // ends); the last line may lack its end.
 std::string_view NextLine(std::string_view contents, std::size_t& at)
 {
-    std::size_t end = at;
-    while (end < contents.size() && contents[end] != '\r' && contents[end] != '\n')
-        ++end;
+    // Two fast scans rather than one byte by byte: up to the next CR, then
+    // for a LF before it.
+    const char* begin = contents.data() + at;
+    const std::size_t left = contents.size() - at;
+    const void* cr = std::memchr(begin, '\r', left);
+    const std::size_t toCr = cr != nullptr ? static_cast<const char*>(cr) - begin : left;
+    const void* lf = std::memchr(begin, '\n', toCr);
+    const std::size_t end = at + (lf != nullptr ? static_cast<const char*>(lf) - begin : toCr);
     const std::string_view line = contents.substr(at, end - at);
     if (end < contents.size() && contents[end] == '\r' && end + 1 < contents.size() &&
         contents[end + 1] == '\n')
@@ -55,7 +59,12 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std:
         return std::nullopt;
     }
     try {
-        std::string contents((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        std::string contents;
+        if (const auto size = std::filesystem::file_size(path, ec); !ec)
+            contents.reserve(static_cast<std::size_t>(size));
+        char buffer[1 << 16];
+        while (file.read(buffer, sizeof buffer) || file.gcount() > 0)
+            contents.append(buffer, static_cast<std::size_t>(file.gcount()));
         if (file.bad()) {
             error = "reading it failed";
             return std::nullopt;
@@ -84,6 +93,7 @@ MaterialsReadReport ReadMaterialsText(std::string_view contents, MaterialTable& 
     report.bRead = true;
     int row = 0;
     int lineNumber = 0;
+    std::string record;
     std::size_t at = 0;
     while (at < contents.size()) {
         const std::string_view line = NextLine(contents, at);
@@ -92,14 +102,12 @@ MaterialsReadReport ReadMaterialsText(std::string_view contents, MaterialTable& 
             ++report.nLinesNotRead;
             continue;
         }
-        std::optional<std::string> record = DecodeWellFormedLine(line);
-        if (!record) {
+        if (!DecodeWellFormedLineInto(line, record)) {
             // Kept as an empty record: the row is counted and shows in no list.
             if (report.nMalformedLines++ == 0)
                 report.nFirstMalformedLine = lineNumber;
-            record.emplace();
         }
-        StoreRecord(*record, table, row);
+        StoreRecord(record, table, row);
         ++row;
     }
     table.AantalItems = static_cast<std::int16_t>(row);
