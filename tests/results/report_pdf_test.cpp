@@ -179,6 +179,9 @@ TEST_F(ReportPdf, UnwritablePathSaysWhy)
 
 int main(int argc, char** argv)
 {
+    // Fonts need a GUI application, never a screen; listing the tests too.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
