@@ -90,15 +90,21 @@ QPixmap TervalonLogo(const QSize& size)
     const qreal width = pixmap.width();
     const qreal height = pixmap.height();
     if (width >= height * 1.6) {
-        const qreal margin = height * 0.08;
-        const qreal crystal = height - 2 * margin;
-        DrawCrystal(painter, QRectF(margin, margin, crystal, crystal));
-        const qreal left = margin * 2 + crystal;
-        const QRectF nameBox(left, margin, width - left - margin, crystal * 0.78);
-        DrawName(painter, nameBox, Qt::AlignLeft | Qt::AlignVCenter);
-        painter.setPen(QPen(IceBlue, qMax(1.0, height / 30)));
-        const qreal rule = margin + crystal * 0.86;
-        painter.drawLine(QPointF(left, rule), QPointF(width - margin, rule));
+        // The bottom fifth stays white: the About box lays its name label
+        // over it.
+        const qreal margin = height * 0.03;
+        const qreal crystal = height * 0.74;
+        DrawCrystal(painter, QRectF(margin * 2, margin, crystal, crystal));
+        const qreal left = margin * 5 + crystal;
+        DrawName(painter, QRectF(left, margin, width - left - margin, crystal * 0.72),
+                 Qt::AlignLeft | Qt::AlignVCenter);
+        const QString tag = QStringLiteral("CRYOGENICS");
+        QFont small = FittingFont(tag, (width - left) * 0.5, crystal * 0.2, false);
+        small.setLetterSpacing(QFont::PercentageSpacing, 130);
+        painter.setFont(small);
+        painter.setPen(QColor(60, 130, 190));
+        painter.drawText(QRectF(left + 2, margin + crystal * 0.74, width - left, crystal * 0.26),
+                         Qt::AlignLeft | Qt::AlignVCenter, tag);
     } else {
         const qreal margin = qMax(1.0, height * 0.04);
         const qreal crystal = qMin(width - 2 * margin, height * 0.66);

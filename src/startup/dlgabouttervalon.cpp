@@ -17,6 +17,7 @@ QLabel* AddLabel(QWidget* parent, const char* name, const QString& caption, cons
     label->setFont(MsSansSerifFont(bold));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setGeometry(box);
+    label->setAutoFillBackground(true);
     return label;
 }
 

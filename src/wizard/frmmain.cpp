@@ -17,7 +17,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -326,11 +325,6 @@ void frmMain::ShowAboutBox()
     Activate();
 }
 
-void frmMain::SetCalculationErrorReporter(std::function<void(const CalculationError&)> reporter)
-{
-    m_reportCalculationError = std::move(reporter);
-}
-
 void frmMain::pbBereken_Click()
 {
     if (m_results == nullptr) {
@@ -344,7 +338,8 @@ void frmMain::pbBereken_Click()
 
     MainFieldSet main = FieldSet();
     ResultFieldSet results = m_results->FieldSet();
-    const auto error = RunCalculation(main, results);
+    // A run that stops says why in the results window's remark.
+    RunCalculation(main, results);
     WriteBackTexts(main);
     // The write-back runs the fields' handlers; go on only while the window
     // is still there.
@@ -352,13 +347,6 @@ void frmMain::pbBereken_Click()
         return;
     }
     m_results->ShowFieldSet(results);
-    if (error) {
-        if (m_reportCalculationError) {
-            m_reportCalculationError(*error);
-        } else {
-            QMessageBox::warning(m_results, QStringLiteral("Results"), FromStd(error->message));
-        }
-    }
 }
 
 MainFieldSet frmMain::FieldSet() const

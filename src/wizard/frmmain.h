@@ -12,7 +12,6 @@
 #include <QWidget>
 
 #include <array>
-#include <functional>
 #include <string>
 
 class LogoPicture;
@@ -25,7 +24,6 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class TabControl;
-struct CalculationError;
 
 class frmMain : public QWidget {
     Q_OBJECT
@@ -56,10 +54,6 @@ public:
     TabControl* SSTab1() const { return m_SSTab1; }
     bool IsPageComplete(int tab) const { return m_pageComplete.at(static_cast<size_t>(tab)); }
     frmResults* ResultsWindow() const { return m_results; }
-
-    // How a calculation that stopped is told to the user; a message box
-    // over the results window unless replaced.
-    void SetCalculationErrorReporter(std::function<void(const CalculationError&)> reporter);
 
     // The product rows' public variables: the row the Add Product dialog was
     // opened for last, and the number of named rows at the last equal split.
@@ -172,5 +166,4 @@ private:
     std::array<QPushButton*, 10> m_navigationButtons{};
 
     QPointer<frmResults> m_results;
-    std::function<void(const CalculationError&)> m_reportCalculationError;
 };

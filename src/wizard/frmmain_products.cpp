@@ -2,6 +2,7 @@
 
 #include "wizard/frmmain.h"
 
+#include "startup/fonts.h"
 #include "startup/twips.h"
 #include "wizard/controls.h"
 
@@ -12,10 +13,9 @@
 void frmMain::CreateProductRows(QWidget* frame)
 {
     AddFieldLabel(frame, "lblProduct", QStringLiteral("Product"), 600, 240);
-    QLabel* factor = AddLabel(frame, "lblFactor", QStringLiteral("%"), 6720, 240, 240, 255);
-    // "%" stands centred above the share column, on 6840.
+    // "%" stands centred over the share column, from 6840 to the column's end.
+    QLabel* factor = AddLabel(frame, "lblFactor", QStringLiteral("%"), 6840, 240, 6720 + 800 - 6840, 255);
     factor->setAlignment(Qt::AlignCenter);
-    factor->move(Twips(6840) - factor->width() / 2, factor->y());
 
     for (int row = 1; row <= 8; ++row) {
         const size_t index = static_cast<size_t>(row - 1);
@@ -25,6 +25,7 @@ void frmMain::CreateProductRows(QWidget* frame)
         auto* add = new QPushButton(QStringLiteral("??"), frame);
         add->setObjectName(QStringLiteral("pbAdd") + number);
         add->setToolTip(QStringLiteral("Add Product"));
+        add->setFont(TahomaFont());
         add->setGeometry(TwipsRect(120, top, 375, 255));
         connect(add, &QPushButton::clicked, this, [this, row] { pbAdd_Click(row); });
         m_pbAdd[index] = add;

@@ -1,6 +1,7 @@
 #include "wizard/tabcontrol.h"
 
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 
@@ -57,8 +58,12 @@ bool TabControl::IsTabAvailable(int index) const
 void TabControl::SetTabAvailable(int index, bool available)
 {
     // Only the tab goes grey; its page stays usable for when the program's
-    // own navigation makes it current.
+    // own navigation makes it current. The strip would move away from a tab
+    // made unavailable while current; the current tab stays.
+    const int current = m_tabBar->currentIndex();
+    const QSignalBlocker quiet(m_tabBar);
     m_tabBar->setTabEnabled(index, available);
+    m_tabBar->setCurrentIndex(current);
 }
 
 void TabControl::SetTabPicture(int index, const QPixmap& picture)
