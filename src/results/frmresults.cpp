@@ -2,7 +2,8 @@
 
 #include "results/printresults.h"
 #include "results/resultslogo.h"
-#include "results/resultstyle.h"
+#include "startup/fonts.h"
+#include "startup/twips.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -14,9 +15,6 @@
 #include <algorithm>
 
 namespace {
-
-// The window is laid out in twips, 15 to a pixel at 96 dpi.
-constexpr int Px(int twips) { return twips / 15; }
 
 const QColor kRed(255, 0, 0);
 const QColor kGreen(0, 255, 0);
@@ -57,8 +55,8 @@ frmResults::frmResults(QWidget* owner, bool rbCO2Selected)
     // Closed with its close box, the window is gone; the next calculation
     // builds and loads a new one.
     setAttribute(Qt::WA_DeleteOnClose);
-    setFont(ResultsFont(false));
-    setFixedSize(Px(8490), Px(kResultsHeightTwips));
+    setFont(TahomaFont(false));
+    setFixedSize(Twips(8490), Twips(kResultsHeightTwips));
 
     m_frmShrinkage = AddFrame("frmShrinkage", "Final Dimension", 120, 120, 4335, 1215);
     AddLabel(m_frmShrinkage, "Label5", "Start Dimension", 360, 360, 1695, 255);
@@ -103,15 +101,15 @@ frmResults::frmResults(QWidget* owner, bool rbCO2Selected)
     m_Frame1 = AddFrame("Frame1", "Remarks", 120, 3120, 8175, 1455);
     m_dfsRemark = new QTextEdit(m_Frame1);
     m_dfsRemark->setObjectName("dfsRemark");
-    m_dfsRemark->setFont(ResultsFont(false));
+    m_dfsRemark->setFont(TahomaFont(false));
     m_dfsRemark->setReadOnly(true);
     m_dfsRemark->setAcceptRichText(false);
     m_dfsRemark->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
-    m_dfsRemark->setGeometry(Px(360), Px(240), Px(7455), Px(1005));
+    m_dfsRemark->setGeometry(Twips(360), Twips(240), Twips(7455), Twips(1005));
 
     m_picTervalon = new QLabel(this);
     m_picTervalon->setObjectName("picTervalon");
-    m_picTervalon->setGeometry(Px(120), Px(kLogoBoxTopTwips), Px(kLogoBoxTwips), Px(kLogoBoxTwips));
+    m_picTervalon->setGeometry(Twips(120), Twips(kLogoBoxTopTwips), Twips(kLogoBoxTwips), Twips(kLogoBoxTwips));
     m_picTervalon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // The box reaches below the window's bottom edge; the logo is drawn in
     // the part that shows.
@@ -119,8 +117,8 @@ frmResults::frmResults(QWidget* owner, bool rbCO2Selected)
 
     m_pbPrint = new QPushButton("Print Results", this);
     m_pbPrint->setObjectName("pbPrint");
-    m_pbPrint->setFont(ResultsFont(false));
-    m_pbPrint->setGeometry(Px(6600), Px(4920), Px(1695), Px(375));
+    m_pbPrint->setFont(TahomaFont(false));
+    m_pbPrint->setGeometry(Twips(6600), Twips(4920), Twips(1695), Twips(375));
     m_pbPrint->setAutoDefault(false);
     connect(m_pbPrint, &QPushButton::clicked, this, &frmResults::pbPrint_Click);
 
@@ -140,8 +138,8 @@ QGroupBox* frmResults::AddFrame(const char* name, const QString& caption, int le
 {
     auto* frame = new QGroupBox(caption, this);
     frame->setObjectName(name);
-    frame->setFont(ResultsFont(true));
-    frame->setGeometry(Px(left), Px(top), Px(width), Px(height));
+    frame->setFont(TahomaFont(true));
+    frame->setGeometry(Twips(left), Twips(top), Twips(width), Twips(height));
     return frame;
 }
 
@@ -150,12 +148,12 @@ QLabel* frmResults::AddLabel(QWidget* parent, const char* name, const QString& c
 {
     auto* label = new QLabel(caption, parent);
     label->setObjectName(name);
-    label->setFont(ResultsFont(false));
+    label->setFont(TahomaFont(false));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // A font wider than the one the window was drawn for widens the label
     // rather than cutting its caption.
-    label->setGeometry(Px(left), Px(top), std::max(Px(width), label->sizeHint().width()),
-                       Px(height));
+    label->setGeometry(Twips(left), Twips(top), std::max(Twips(width), label->sizeHint().width()),
+                       Twips(height));
     return label;
 }
 
@@ -164,11 +162,11 @@ QLineEdit* frmResults::AddResultField(QWidget* parent, const char* name, int lef
 {
     auto* field = new QLineEdit(parent);
     field->setObjectName(name);
-    field->setFont(ResultsFont(true));
+    field->setFont(TahomaFont(true));
     field->setReadOnly(true);
     field->setAlignment(Qt::AlignCenter);
     field->setTextMargins(0, 0, 0, 0);
-    field->setGeometry(Px(left), Px(top), Px(width), Px(285));
+    field->setGeometry(Twips(left), Twips(top), Twips(width), Twips(285));
     return field;
 }
 
@@ -243,6 +241,6 @@ void frmResults::pbPrint_Click()
         input.main = m_mainFieldSource();
     input.results = FieldSet();
     input.logo = m_picTervalon->pixmap().toImage();
-    input.logoBoxTwips = QSizeF(m_picTervalon->width() * 15.0, m_picTervalon->height() * 15.0);
+    input.logoBoxTwips = QSizeF(m_picTervalon->width(), m_picTervalon->height()) * TwipsPerPixel;
     PrintResults(input, *m_printFeedback);
 }

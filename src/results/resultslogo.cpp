@@ -1,6 +1,7 @@
 #include "results/resultslogo.h"
 
 #include "startup/artwork.h"
+#include "startup/twips.h"
 
 #include <QPainter>
 
@@ -27,7 +28,6 @@ QPixmap ResultsLogo(const QSize& box, int visibleHeight)
 
 QPixmap ResultsWindowLogo()
 {
-    constexpr int twipsPerPixel = 15;
-    const int side = kLogoBoxTwips / twipsPerPixel;
-    return ResultsLogo(QSize(side, side), (kResultsHeightTwips - kLogoBoxTopTwips) / twipsPerPixel);
+    const int side = Twips(kLogoBoxTwips);
+    return ResultsLogo(QSize(side, side), Twips(kResultsHeightTwips) - Twips(kLogoBoxTopTwips));
 }
