@@ -11,10 +11,9 @@ namespace {
 // Printed at 0.75 of the box, four pixels to a screen pixel give about
 // 500 dots per inch on paper.
 constexpr int kPrintDetail = 4;
-}
+} // namespace
 
-QPixmap ResultsLogo(const QSize& box, int visibleHeight)
-{
+QPixmap ResultsLogo(const QSize& box, int visibleHeight) {
     const int bandHeight = std::clamp(visibleHeight, 1, box.height());
     QPixmap picture(box * kPrintDetail);
     picture.fill(Qt::transparent);
@@ -26,8 +25,7 @@ QPixmap ResultsLogo(const QSize& box, int visibleHeight)
     return picture;
 }
 
-QPixmap ResultsWindowLogo()
-{
+QPixmap ResultsWindowLogo() {
     const int side = Twips(kLogoBoxTwips);
     return ResultsLogo(QSize(side, side), Twips(kResultsHeightTwips) - Twips(kLogoBoxTopTwips));
 }

@@ -9,16 +9,14 @@ namespace {
 
 constexpr double kCmPerPoint = 2.54 / 72.0;
 
-QString DecodeEntities(QString text)
-{
+QString DecodeEntities(QString text) {
     text.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"").replace("&apos;", "'");
     return text.replace("&amp;", "&");
 }
 
 } // namespace
 
-std::vector<PdfWord> ReadPdfWords(const QString& pdfPath, QString* error)
-{
+std::vector<PdfWord> ReadPdfWords(const QString& pdfPath, QString* error) {
     QProcess pdftotext;
     pdftotext.start("pdftotext", {"-bbox", "-enc", "UTF-8", pdfPath, "-"});
     if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0) {
@@ -32,17 +30,16 @@ std::vector<PdfWord> ReadPdfWords(const QString& pdfPath, QString* error)
     std::vector<PdfWord> words;
     const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
     for (const QRegularExpressionMatch& match : wordPattern.globalMatch(html)) {
-        words.push_back({DecodeEntities(match.captured(5)), match.captured(1).toDouble() * kCmPerPoint,
-                         match.captured(2).toDouble() * kCmPerPoint,
-                         match.captured(3).toDouble() * kCmPerPoint,
-                         match.captured(4).toDouble() * kCmPerPoint});
+        words.push_back(
+            {DecodeEntities(match.captured(5)), match.captured(1).toDouble() * kCmPerPoint,
+             match.captured(2).toDouble() * kCmPerPoint, match.captured(3).toDouble() * kCmPerPoint,
+             match.captured(4).toDouble() * kCmPerPoint});
     }
     return words;
 }
 
 std::optional<PdfWord> FindPhrase(const std::vector<PdfWord>& words, const QString& phrase,
-                                  int occurrence)
-{
+                                  int occurrence) {
     const QStringList parts = phrase.split(' ', Qt::SkipEmptyParts);
     if (parts.isEmpty())
         return std::nullopt;
@@ -58,8 +55,7 @@ std::optional<PdfWord> FindPhrase(const std::vector<PdfWord>& words, const QStri
     return std::nullopt;
 }
 
-QString AllText(const std::vector<PdfWord>& words)
-{
+QString AllText(const std::vector<PdfWord>& words) {
     QStringList texts;
     for (const PdfWord& word : words)
         texts << word.text;

@@ -21,9 +21,8 @@
 namespace {
 
 class RecordingFeedback : public PrintFeedback {
-public:
-    bool OfferPdfInstead(const QString& message) override
-    {
+  public:
+    bool OfferPdfInstead(const QString& message) override {
         messages << message;
         return false;
     }
@@ -33,8 +32,7 @@ public:
 };
 
 // The folder cups-pdf writes into for the user running the test.
-QString CupsPdfFolder()
-{
+QString CupsPdfFolder() {
     QString folder = "${HOME}/PDF";
     QFile config("/etc/cups/cups-pdf.conf");
     if (config.open(QIODevice::ReadOnly)) {
@@ -43,11 +41,11 @@ QString CupsPdfFolder()
             if (const auto match = out.match(line); match.hasMatch())
                 folder = match.captured(1);
     }
-    return folder.replace("${HOME}", QDir::homePath()).replace("${USER}", qEnvironmentVariable("USER"));
+    return folder.replace("${HOME}", QDir::homePath())
+        .replace("${USER}", qEnvironmentVariable("USER"));
 }
 
-bool PrintsToPdfFiles(const QString& printer)
-{
+bool PrintsToPdfFiles(const QString& printer) {
     QProcess lpstat;
     lpstat.start("lpstat", {"-v", printer});
     return lpstat.waitForFinished(10000) &&
@@ -59,9 +57,8 @@ bool PrintsToPdfFiles(const QString& printer)
 class PrintResultsEndToEnd : public QObject {
     Q_OBJECT
 
-private slots:
-    void initTestCase()
-    {
+  private slots:
+    void initTestCase() {
         m_printer = QPrinterInfo::defaultPrinterName();
         if (m_printer.isEmpty())
             QSKIP("No default printer; scripts/setup-printer.sh sets up a PDF queue with CUPS");
@@ -69,11 +66,11 @@ private slots:
             QSKIP("The default printer is not a cups-pdf queue; its page cannot be read back");
     }
 
-    void printResultsSendsThePageToTheDefaultPrinter()
-    {
+    void printResultsSendsThePageToTheDefaultPrinter() {
         const QDateTime started = QDateTime::currentDateTime().addSecs(-2);
-        const QString customer =
-            QString("Endtoend %1 %2").arg(QCoreApplication::applicationPid()).arg(started.toMSecsSinceEpoch());
+        const QString customer = QString("Endtoend %1 %2")
+                                     .arg(QCoreApplication::applicationPid())
+                                     .arg(started.toMSecsSinceEpoch());
 
         ReportInput report = FullestReport();
         report.main.dfsNaam = customer.toStdString();
@@ -124,11 +121,11 @@ private slots:
             double x, y;
             int occurrence;
         } expected[] = {
-            {"Project Parameters", 2.0, 5.5, 0},   {"Customer Data", 2.0, 5.9, 0},
-            {"Product Parameters", 2.0, 8.1, 0},   {"Components", 3.0, 8.5, 0},
-            {"Factor(%)", 18.5, 8.5, 0},           {"Total Percentage", 3.0, 12.1, 0},
-            {"Specific Heat", 3.0, 15.7, 0},       {"2.5 kg", 7.0, 15.3, 0},
-            {"Position of Vessel", 3.0, 18.5, 0},  {"Residence Time", 3.0, 20.9, 1},
+            {"Project Parameters", 2.0, 5.5, 0},  {"Customer Data", 2.0, 5.9, 0},
+            {"Product Parameters", 2.0, 8.1, 0},  {"Components", 3.0, 8.5, 0},
+            {"Factor(%)", 18.5, 8.5, 0},          {"Total Percentage", 3.0, 12.1, 0},
+            {"Specific Heat", 3.0, 15.7, 0},      {"2.5 kg", 7.0, 15.3, 0},
+            {"Position of Vessel", 3.0, 18.5, 0}, {"Residence Time", 3.0, 20.9, 1},
             {"Disclaimer", 4.5, 22.5, 0},
         };
         const auto customerLine = FindPhrase(words, customer);
@@ -147,7 +144,7 @@ private slots:
         QFile::remove(printed);
     }
 
-private:
+  private:
     QString m_printer;
 };
 

@@ -10,7 +10,7 @@
 // A printer that only remembers what it was told: each text with its
 // position and style, and each picture's place.
 class RecordingCanvas : public ReportCanvas {
-public:
+  public:
     struct Text {
         double xCm, yCm;
         QString text;
@@ -19,23 +19,20 @@ public:
         int points;
     };
 
-    void SetFont(const QString& name, int points) override
-    {
+    void SetFont(const QString& name, int points) override {
         m_fontName = name;
         m_points = points;
     }
     void SetBold(bool bold) override { m_bold = bold; }
     void SetUnderline(bool underline) override { m_underline = underline; }
-    void PrintText(double xTwips, double yTwips, const QString& text) override
-    {
-        texts.push_back({xTwips / 567.0, yTwips / 567.0, text, m_bold, m_underline, m_fontName,
-                         m_points});
+    void PrintText(double xTwips, double yTwips, const QString& text) override {
+        texts.push_back(
+            {xTwips / 567.0, yTwips / 567.0, text, m_bold, m_underline, m_fontName, m_points});
     }
     void DrawPicture(const QImage&, const QRectF& twips) override { pictures.push_back(twips); }
 
     // The first text printed exactly so, or nothing.
-    std::optional<Text> Find(const QString& text, int occurrence = 0) const
-    {
+    std::optional<Text> Find(const QString& text, int occurrence = 0) const {
         for (const Text& printed : texts)
             if (printed.text == text && occurrence-- == 0)
                 return printed;
@@ -45,7 +42,7 @@ public:
     std::vector<Text> texts;
     std::vector<QRectF> pictures;
 
-private:
+  private:
     QString m_fontName;
     int m_points = 0;
     bool m_bold = false;

@@ -1,8 +1,8 @@
 // cryoshrink-cli report: the case run as Calculate runs it, written as the
 // same page the printer gets.
 
-#include "pdfwords.h"
 #include "engine/calculation.h"
+#include "pdfwords.h"
 #include "results/reportpage.h"
 #include "results/resultslogo.h"
 #include "startup/numbertext.h"
@@ -48,9 +48,8 @@ struct Run {
 };
 
 class ReportCommand : public testing::Test {
-protected:
-    QString Write(const QString& name, const QByteArray& content)
-    {
+  protected:
+    QString Write(const QString& name, const QByteArray& content) {
         const QString path = m_dir.filePath(name);
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
@@ -58,8 +57,7 @@ protected:
         return path;
     }
 
-    static Run Cli(const QStringList& arguments)
-    {
+    static Run Cli(const QStringList& arguments) {
         QProcess cli;
         cli.start(CS_CLI_PATH, QStringList{"report"} + arguments);
         EXPECT_TRUE(cli.waitForFinished(60000));
@@ -67,8 +65,7 @@ protected:
     }
 
     // The page the results window would print after Calculate on the case.
-    QString ExpectedPdf(MainFieldSet main)
-    {
+    QString ExpectedPdf(MainFieldSet main) {
         ReportInput input;
         input.results = ResultFieldSet::AfterLoad(main.rbCO2);
         EXPECT_FALSE(RunCalculation(main, input.results));
@@ -79,8 +76,7 @@ protected:
         return path;
     }
 
-    static MainFieldSet CaseFields()
-    {
+    static MainFieldSet CaseFields() {
         MainFieldSet main;
         main.dfsNaam = "Machinefabriek Noord";
         main.dfsAdres = "Havenstraat 12";
@@ -102,8 +98,7 @@ protected:
         return main;
     }
 
-    static void ExpectSamePage(const QString& actual, const QString& expected)
-    {
+    static void ExpectSamePage(const QString& actual, const QString& expected) {
         const auto got = ReadPdfWords(actual);
         const auto want = ReadPdfWords(expected);
         ASSERT_FALSE(want.empty());
@@ -120,8 +115,7 @@ protected:
     QTemporaryDir m_dir;
 };
 
-TEST_F(ReportCommand, WritesThePageThePrinterGets)
-{
+TEST_F(ReportCommand, WritesThePageThePrinterGets) {
     const QString casePath = Write("case.txt", kCase);
     const QString out = m_dir.filePath("report.pdf");
     const Run run = Cli({"--decimal-separator=.", casePath, "-o", out});
@@ -139,8 +133,7 @@ TEST_F(ReportCommand, WritesThePageThePrinterGets)
     EXPECT_TRUE(FindPhrase(words, "Liquid Nitrogen"));
 }
 
-TEST_F(ReportCommand, CommaLocale)
-{
+TEST_F(ReportCommand, CommaLocale) {
     QByteArray text(kCase);
     text.replace("dfnWeight=1500", "dfnWeight=1234,5").replace("dfnKrimp1=11.5", "dfnKrimp1=11,5");
     const QString casePath = Write("case.txt", text);
@@ -156,8 +149,7 @@ TEST_F(ReportCommand, CommaLocale)
     EXPECT_TRUE(FindPhrase(ReadPdfWords(out), "1,234 kg"));
 }
 
-TEST_F(ReportCommand, RefusesWhatItCannotDo)
-{
+TEST_F(ReportCommand, RefusesWhatItCannotDo) {
     const QString casePath = Write("case.txt", kCase);
     const QString out = m_dir.filePath("report.pdf");
 
@@ -182,8 +174,7 @@ TEST_F(ReportCommand, RefusesWhatItCannotDo)
     EXPECT_FALSE(QFile::exists(out));
 }
 
-TEST_F(ReportCommand, NoReportOfAFailedCalculation)
-{
+TEST_F(ReportCommand, NoReportOfAFailedCalculation) {
     QByteArray text(kCase);
     text.replace("dfnTempOut=-196", "dfnTempOut=-250");
     const QString out = m_dir.filePath("report.pdf");
@@ -195,8 +186,7 @@ TEST_F(ReportCommand, NoReportOfAFailedCalculation)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     // Fonts need a GUI application, never a screen; listing the tests too.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -16,8 +16,7 @@ namespace {
 
 constexpr double kOneTwipCm = 1.0 / 567.0;
 
-RecordingCanvas Print(const ReportInput& input)
-{
+RecordingCanvas Print(const ReportInput& input) {
     RecordingCanvas canvas;
     modPrintResult report(canvas, input);
     report.PrintResults();
@@ -39,12 +38,13 @@ struct LayoutCase {
     std::vector<const char*> absent;
 };
 
-void PrintTo(const LayoutCase& layoutCase, std::ostream* os) { *os << layoutCase.tag; }
+void PrintTo(const LayoutCase& layoutCase, std::ostream* os) {
+    *os << layoutCase.tag;
+}
 
 class ReportLayoutCases : public testing::TestWithParam<LayoutCase> {};
 
-TEST_P(ReportLayoutCases, PrintsWhereAndHowTheLayoutSays)
-{
+TEST_P(ReportLayoutCases, PrintsWhereAndHowTheLayoutSays) {
     ReportInput input = EmptyReport();
     GetParam().change(input);
     const RecordingCanvas canvas = Print(input);
@@ -262,17 +262,16 @@ INSTANTIATE_TEST_SUITE_P(EdgeCases, ReportLayoutCases, testing::ValuesIn(kCases)
                              return name;
                          });
 
-TEST(ReportLayout, FullestPageExtent)
-{
+TEST(ReportLayout, FullestPageExtent) {
     const RecordingCanvas canvas = Print(FullestReport());
     const struct {
         const char* text;
         double y;
     } tops[] = {
-        {"Project Parameters", 5.5},   {"Customer Data", 5.9},       {"Machinefabriek Noord", 5.9},
-        {"Product Parameters", 8.1},   {"Steel C45", 8.9},           {"Stainless 304", 11.7},
-        {"Total Percentage", 12.1},    {"Starting Dimension", 12.9}, {"Specific Heat", 15.7},
-        {"Installation", 16.5},        {"Position of Vessel", 18.5}, {"Disclaimer", 22.5},
+        {"Project Parameters", 5.5}, {"Customer Data", 5.9},       {"Machinefabriek Noord", 5.9},
+        {"Product Parameters", 8.1}, {"Steel C45", 8.9},           {"Stainless 304", 11.7},
+        {"Total Percentage", 12.1},  {"Starting Dimension", 12.9}, {"Specific Heat", 15.7},
+        {"Installation", 16.5},      {"Position of Vessel", 18.5}, {"Disclaimer", 22.5},
     };
     for (const auto& top : tops) {
         const auto printed = canvas.Find(top.text);
@@ -287,14 +286,12 @@ TEST(ReportLayout, FullestPageExtent)
     EXPECT_EQ(canvas.texts.back().text, DisclaimerLines().back());
 }
 
-TEST(ReportLayout, SmallestPageEndsAt21_5)
-{
+TEST(ReportLayout, SmallestPageEndsAt21_5) {
     const RecordingCanvas canvas = Print(EmptyReport());
     EXPECT_NEAR(canvas.texts.back().yCm, 21.5, kOneTwipCm);
 }
 
-TEST(ReportLayout, HeaderLinesLogoAndFont)
-{
+TEST(ReportLayout, HeaderLinesLogoAndFont) {
     ReportInput input = EmptyReport();
     input.logoBoxTwips = QSizeF(2295, 2295);
     const RecordingCanvas canvas = Print(input);
@@ -328,8 +325,7 @@ TEST(ReportLayout, HeaderLinesLogoAndFont)
     }
 }
 
-TEST(ReportLayout, LogoFollowsTheBoxSize)
-{
+TEST(ReportLayout, LogoFollowsTheBoxSize) {
     ReportInput input = EmptyReport();
     input.logoBoxTwips = QSizeF(1500, 900);
     const RecordingCanvas canvas = Print(input);
@@ -337,8 +333,7 @@ TEST(ReportLayout, LogoFollowsTheBoxSize)
     EXPECT_EQ(canvas.pictures[0], QRectF(500, 500, 1125, 675));
 }
 
-TEST(ReportLayout, DisclaimerIsElevenSingleLines)
-{
+TEST(ReportLayout, DisclaimerIsElevenSingleLines) {
     const QStringList lines = DisclaimerLines();
     ASSERT_EQ(lines.size(), 11);
     for (const QString& line : lines) {
@@ -361,8 +356,7 @@ TEST(ReportLayout, DisclaimerIsElevenSingleLines)
     }
 }
 
-TEST(ReportLayout, EveryReportStartsAfresh)
-{
+TEST(ReportLayout, EveryReportStartsAfresh) {
     RecordingCanvas canvas;
     const ReportInput input = FullestReport();
     modPrintResult report(canvas, input);
@@ -383,12 +377,11 @@ struct WeightCase {
 };
 
 class WeightLine : public testing::TestWithParam<WeightCase> {
-protected:
+  protected:
     void TearDown() override { SetDecimalSeparator('.'); }
 };
 
-TEST_P(WeightLine, PrintsKilogramsToThreeDecimals)
-{
+TEST_P(WeightLine, PrintsKilogramsToThreeDecimals) {
     SetDecimalSeparator(GetParam().mark);
     ReportInput input = EmptyReport();
     input.main.dfnWeight = GetParam().grams;
@@ -399,21 +392,14 @@ TEST_P(WeightLine, PrintsKilogramsToThreeDecimals)
     EXPECT_NEAR(weight->yCm, canvas.Find("Weight")->yCm, kOneTwipCm);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothMarks, WeightLine,
-                         testing::Values(WeightCase{'.', "2500", "2.5"},
-                                         WeightCase{'.', "1234", "1.234"},
-                                         WeightCase{'.', "12", "0.012"},
-                                         WeightCase{'.', "0.4", "0"},
-                                         WeightCase{'.', "2.5", "0.002"},
-                                         WeightCase{'.', "3.5", "0.004"},
-                                         WeightCase{'.', "-1500", "-1.5"},
-                                         WeightCase{',', "2500", "2,5"},
-                                         WeightCase{',', "1234", "1,234"},
-                                         WeightCase{',', "12", "0,012"},
-                                         WeightCase{',', "0,4", "0"},
-                                         WeightCase{'.', "", ""},
-                                         WeightCase{'.', "-", ""},
-                                         WeightCase{'.', "12 kg", ""},
-                                         WeightCase{',', "abc", ""}));
+INSTANTIATE_TEST_SUITE_P(
+    BothMarks, WeightLine,
+    testing::Values(WeightCase{'.', "2500", "2.5"}, WeightCase{'.', "1234", "1.234"},
+                    WeightCase{'.', "12", "0.012"}, WeightCase{'.', "0.4", "0"},
+                    WeightCase{'.', "2.5", "0.002"}, WeightCase{'.', "3.5", "0.004"},
+                    WeightCase{'.', "-1500", "-1.5"}, WeightCase{',', "2500", "2,5"},
+                    WeightCase{',', "1234", "1,234"}, WeightCase{',', "12", "0,012"},
+                    WeightCase{',', "0,4", "0"}, WeightCase{'.', "", ""}, WeightCase{'.', "-", ""},
+                    WeightCase{'.', "12 kg", ""}, WeightCase{',', "abc", ""}));
 
 } // namespace

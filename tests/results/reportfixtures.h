@@ -5,12 +5,13 @@
 // Report inputs shared by the layout and PDF tests.
 
 // Nothing filled in: no customer, one unnamed product row, empty results.
-inline ReportInput EmptyReport() { return ReportInput{}; }
+inline ReportInput EmptyReport() {
+    return ReportInput{};
+}
 
 // The fullest page: every customer field, eight product rows, liquid
 // nitrogen, every result filled.
-inline ReportInput FullestReport()
-{
+inline ReportInput FullestReport() {
     ReportInput input;
     MainFieldSet& main = input.main;
     main.dfsNaam = "Machinefabriek Noord";
@@ -18,8 +19,8 @@ inline ReportInput FullestReport()
     main.dfsPostCode = "9000";
     main.dfsGemeente = "Gent";
     main.dfsLand = "Belgium";
-    const char* names[] = {"Steel C45",   "Aluminium 6082", "Copper",   "Brass CuZn37",
-                           "Bronze CuSn8", "Titanium Gr5",  "Nickel 200", "Stainless 304"};
+    const char* names[] = {"Steel C45",    "Aluminium 6082", "Copper",     "Brass CuZn37",
+                           "Bronze CuSn8", "Titanium Gr5",   "Nickel 200", "Stainless 304"};
     for (int row = 0; row < 8; ++row) {
         main.dfsProd[row] = names[row];
         main.dfnFactor[row] = "12.5";

@@ -18,20 +18,17 @@
 
 namespace {
 
-QRect Twips(int left, int top, int width, int height)
-{
+QRect Twips(int left, int top, int width, int height) {
     return QRect(left / 15, top / 15, width / 15, height / 15);
 }
 
-QColor TextColourOf(const QWidget* widget)
-{
+QColor TextColourOf(const QWidget* widget) {
     return widget->palette().color(QPalette::Text);
 }
 
 // Main window fields of a shrinkage from 20 to -196 °C in a bath of liquid
 // nitrogen: a calculation that succeeds.
-MainFieldSet GoodCase()
-{
+MainFieldSet GoodCase() {
     MainFieldSet main;
     main.dfsProd[0] = "Steel";
     main.dfnFactor = {"100", "0", "0", "0", "0", "0", "0", "0"};
@@ -48,8 +45,7 @@ MainFieldSet GoodCase()
 }
 
 // A wanted dimension no cooling reaches: the run fails its verdict.
-MainFieldSet FailingCase()
-{
+MainFieldSet FailingCase() {
     MainFieldSet main = GoodCase();
     main.cbShrinkage = false;
     main.cbTempDiff = true;
@@ -60,17 +56,15 @@ MainFieldSet FailingCase()
 }
 
 // One press of Calculate as the main window does it.
-void Calculate(frmResults& window, MainFieldSet main)
-{
+void Calculate(frmResults& window, MainFieldSet main) {
     ResultFieldSet results = window.FieldSet();
     RunCalculation(main, results);
     window.ShowFieldSet(results);
 }
 
 class RecordingFeedback : public PrintFeedback {
-public:
-    bool OfferPdfInstead(const QString& message) override
-    {
+  public:
+    bool OfferPdfInstead(const QString& message) override {
         offers << message;
         return acceptPdf;
     }
@@ -88,11 +82,10 @@ public:
 class ResultsWindowTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init() { SetDecimalSeparator('.'); }
 
-    void window()
-    {
+    void window() {
         frmResults window(nullptr, false);
         QCOMPARE(window.windowTitle(), QString("Results"));
         QCOMPARE(window.size(), QSize(566, 358));
@@ -103,8 +96,7 @@ private slots:
         QVERIFY(window.testAttribute(Qt::WA_DeleteOnClose));
     }
 
-    void controls_data()
-    {
+    void controls_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("parent");
         QTest::addColumn<QString>("caption");
@@ -130,7 +122,8 @@ private slots:
         row("Label12", "frmTempDiff", "Final Temperature", Twips(360, 720, 2055, 255), false);
         row("dfnTempDiff", "frmTempDiff", "", Twips(2280, 720, 855, 285), true);
         row("Label13", "frmTempDiff", "°C", Twips(3240, 720, 375, 255), false);
-        row("frmNitroCons", "frmResults", "Nitrogen Consumption", Twips(120, 1440, 4335, 735), true);
+        row("frmNitroCons", "frmResults", "Nitrogen Consumption", Twips(120, 1440, 4335, 735),
+            true);
         row("Label2", "frmNitroCons", "Nitrogen Consumption", Twips(360, 360, 1695, 255), false);
         row("dfnNitrogen", "frmNitroCons", "", Twips(2160, 360, 855, 285), true);
         row("Label3", "frmNitroCons", "kg LIN / piece", Twips(3120, 360, 975, 255), false);
@@ -156,8 +149,7 @@ private slots:
         row("pbPrint", "frmResults", "Print Results", Twips(6600, 4920, 1695, 375), false);
     }
 
-    void controls()
-    {
+    void controls() {
         QFETCH(QString, name);
         QFETCH(QString, parent);
         QFETCH(QString, caption);
@@ -199,8 +191,7 @@ private slots:
         }
     }
 
-    void logoBoxShowsTheLogo()
-    {
+    void logoBoxShowsTheLogo() {
         frmResults window(nullptr, false);
         auto* box = window.findChild<QLabel*>("picTervalon");
         QVERIFY(box);
@@ -209,7 +200,8 @@ private slots:
         QCOMPARE(logo.deviceIndependentSize().toSize(), box->size());
         // The part of the box inside the window is not left blank.
         const QImage image = logo.toImage();
-        const int visible = static_cast<int>((window.height() - box->y()) * logo.devicePixelRatio());
+        const int visible =
+            static_cast<int>((window.height() - box->y()) * logo.devicePixelRatio());
         int ink = 0;
         for (int y = 0; y < visible; ++y)
             for (int x = 0; x < image.width(); ++x)
@@ -217,15 +209,13 @@ private slots:
         QVERIFY2(ink > 200, qPrintable(QString::number(ink)));
     }
 
-    void loadingRule_data()
-    {
+    void loadingRule_data() {
         QTest::addColumn<bool>("rbCO2");
         QTest::newRow("liquid nitrogen shows the nitrogen frame") << false;
         QTest::newRow("liquid CO2 shows the CO2 frame") << true;
     }
 
-    void loadingRule()
-    {
+    void loadingRule() {
         QFETCH(bool, rbCO2);
         frmResults window(nullptr, rbCO2);
         window.show();
@@ -233,7 +223,8 @@ private slots:
 
         QCOMPARE(window.findChild<QGroupBox*>("frmCO2Cons")->isVisible(), rbCO2);
         QCOMPARE(window.findChild<QGroupBox*>("frmNitroCons")->isVisible(), !rbCO2);
-        for (const char* frame : {"frmShrinkage", "frmTempDiff", "frmHeat", "frmResidence", "Frame1"})
+        for (const char* frame :
+             {"frmShrinkage", "frmTempDiff", "frmHeat", "frmResidence", "Frame1"})
             QVERIFY2(window.findChild<QGroupBox*>(frame)->isVisible(), frame);
         QVERIFY(window.findChild<QPushButton*>("pbPrint")->isEnabled());
 
@@ -247,8 +238,7 @@ private slots:
         QCOMPARE(shown.dfnTempDiffColour, TextColour::Normal);
     }
 
-    void showsTheFieldSet()
-    {
+    void showsTheFieldSet() {
         frmResults window(nullptr, false);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -276,7 +266,8 @@ private slots:
 
         QCOMPARE(window.findChild<QLineEdit*>("dfnShrink")->text(), QString("99.75"));
         QCOMPARE(window.findChild<QLineEdit*>("dfnResSec")->text(), QString("5"));
-        QCOMPARE(window.findChild<QTextEdit*>("dfsRemark")->toPlainText(), QString("first\nsecond"));
+        QCOMPARE(window.findChild<QTextEdit*>("dfsRemark")->toPlainText(),
+                 QString("first\nsecond"));
         QCOMPARE(TextColourOf(window.findChild<QLineEdit*>("dfnTempDiff")), QColor(255, 0, 0));
         QCOMPARE(TextColourOf(window.findChild<QTextEdit*>("dfsRemark")), QColor(255, 0, 0));
         QCOMPARE(TextColourOf(window.findChild<QLineEdit*>("dfnStartTemp")), normal);
@@ -302,8 +293,7 @@ private slots:
         QCOMPARE(TextColourOf(window.findChild<QLineEdit*>("dfnTempDiff")), normal);
     }
 
-    void failedRunThenGoodRunWhileOpen()
-    {
+    void failedRunThenGoodRunWhileOpen() {
         frmResults window(nullptr, false);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -327,8 +317,7 @@ private slots:
         QVERIFY(!window.findChild<QLineEdit*>("dfnNitrogen")->text().isEmpty());
     }
 
-    void closingDiscardsTheWindow()
-    {
+    void closingDiscardsTheWindow() {
         QPointer<frmResults> window = new frmResults(nullptr, false);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -345,8 +334,7 @@ private slots:
         QVERIFY(fields.pbPrintEnabled);
     }
 
-    void noPrinterOffersThePageAsPdf()
-    {
+    void noPrinterOffersThePageAsPdf() {
         QTemporaryDir dir;
         RecordingFeedback feedback;
         feedback.pdfPath = dir.filePath("results.pdf");
@@ -361,8 +349,7 @@ private slots:
         QVERIFY(QFileInfo(feedback.pdfPath).size() > 1000);
     }
 
-    void noPrinterDeclinedWritesNothing()
-    {
+    void noPrinterDeclinedWritesNothing() {
         QTemporaryDir dir;
         RecordingFeedback feedback;
         feedback.acceptPdf = false;
@@ -376,8 +363,7 @@ private slots:
         QVERIFY(feedback.failures.isEmpty());
     }
 
-    void pdfThatCannotBeWrittenSaysWhy()
-    {
+    void pdfThatCannotBeWrittenSaysWhy() {
         QTemporaryDir dir;
         RecordingFeedback feedback;
         feedback.pdfPath = dir.filePath("no/such/folder/results.pdf");
@@ -387,8 +373,7 @@ private slots:
         QVERIFY(feedback.failures[0].contains("results.pdf"));
     }
 
-    void unknownPrinterOffersThePageAsPdf()
-    {
+    void unknownPrinterOffersThePageAsPdf() {
         QTemporaryDir dir;
         RecordingFeedback feedback;
         feedback.pdfPath = dir.filePath("results.pdf");
