@@ -19,7 +19,8 @@ namespace {
 const QColor kRed(255, 0, 0);
 const QColor kGreen(0, 255, 0);
 
-QColor ColourOf(TextColour colour, const QWidget* widget) {
+QColor ColourOf(TextColour colour, const QWidget* widget)
+{
     switch (colour) {
     case TextColour::Red:
         return kRed;
@@ -31,25 +32,23 @@ QColor ColourOf(TextColour colour, const QWidget* widget) {
     return QApplication::palette(widget).color(QPalette::Text);
 }
 
-void SetTextColour(QWidget* widget, TextColour colour) {
+void SetTextColour(QWidget* widget, TextColour colour)
+{
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Text, ColourOf(colour, widget));
     widget->setPalette(palette);
 }
 
-QString FromStd(const std::string& text) {
-    return QString::fromStdString(text);
-}
-std::string ToStd(const QString& text) {
-    return text.toStdString();
-}
+QString FromStd(const std::string& text) { return QString::fromStdString(text); }
+std::string ToStd(const QString& text) { return text.toStdString(); }
 
 } // namespace
 
 frmResults::frmResults(QWidget* owner, bool rbCO2Selected)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_printFeedback(std::make_shared<MessageBoxPrintFeedback>(this)) {
+      m_printFeedback(std::make_shared<MessageBoxPrintFeedback>(this))
+{
     setObjectName("frmResults");
     setWindowTitle("Results");
     setModal(false);
@@ -129,13 +128,15 @@ frmResults::frmResults(QWidget* owner, bool rbCO2Selected)
 
 frmResults::~frmResults() = default;
 
-void frmResults::Load(bool rbCO2Selected) {
+void frmResults::Load(bool rbCO2Selected)
+{
     m_frmCO2Cons->setVisible(rbCO2Selected);
     m_frmNitroCons->setVisible(!rbCO2Selected);
 }
 
 QGroupBox* frmResults::AddFrame(const char* name, const QString& caption, int left, int top,
-                                int width, int height) {
+                                int width, int height)
+{
     auto* frame = new QGroupBox(caption, this);
     frame->setObjectName(name);
     frame->setFont(TahomaFont(true));
@@ -144,7 +145,8 @@ QGroupBox* frmResults::AddFrame(const char* name, const QString& caption, int le
 }
 
 QLabel* frmResults::AddLabel(QWidget* parent, const char* name, const QString& caption, int left,
-                             int top, int width, int height) {
+                             int top, int width, int height)
+{
     auto* label = new QLabel(caption, parent);
     label->setObjectName(name);
     label->setFont(TahomaFont(false));
@@ -157,7 +159,8 @@ QLabel* frmResults::AddLabel(QWidget* parent, const char* name, const QString& c
 }
 
 QLineEdit* frmResults::AddResultField(QWidget* parent, const char* name, int left, int top,
-                                      int width) {
+                                      int width)
+{
     auto* field = new QLineEdit(parent);
     field->setObjectName(name);
     field->setFont(TahomaFont(true));
@@ -168,7 +171,8 @@ QLineEdit* frmResults::AddResultField(QWidget* parent, const char* name, int lef
     return field;
 }
 
-ResultFieldSet frmResults::FieldSet() const {
+ResultFieldSet frmResults::FieldSet() const
+{
     ResultFieldSet fields;
     fields.dfnStartDimension = ToStd(m_dfnStartDimension->text());
     fields.dfnShrink = ToStd(m_dfnShrink->text());
@@ -190,7 +194,8 @@ ResultFieldSet frmResults::FieldSet() const {
     return fields;
 }
 
-void frmResults::ShowFieldSet(const ResultFieldSet& fields) {
+void frmResults::ShowFieldSet(const ResultFieldSet& fields)
+{
     m_dfnStartDimension->setText(FromStd(fields.dfnStartDimension));
     m_dfnShrink->setText(FromStd(fields.dfnShrink));
     m_dfnStartTemp->setText(FromStd(fields.dfnStartTemp));
@@ -220,15 +225,18 @@ void frmResults::ShowFieldSet(const ResultFieldSet& fields) {
     m_pbPrint->setEnabled(fields.pbPrintEnabled);
 }
 
-void frmResults::SetMainFieldSource(std::function<MainFieldSet()> source) {
+void frmResults::SetMainFieldSource(std::function<MainFieldSet()> source)
+{
     m_mainFieldSource = std::move(source);
 }
 
-void frmResults::SetPrintFeedback(std::shared_ptr<PrintFeedback> feedback) {
+void frmResults::SetPrintFeedback(std::shared_ptr<PrintFeedback> feedback)
+{
     m_printFeedback = std::move(feedback);
 }
 
-void frmResults::pbPrint_Click() {
+void frmResults::pbPrint_Click()
+{
     ReportInput input;
     if (m_mainFieldSource)
         input.main = m_mainFieldSource();

@@ -21,20 +21,20 @@ constexpr double kHeaderColumn = 4.5;
 constexpr double kValueColumn = 7.0;
 constexpr double kFactorColumn = 18.5;
 
-QString Text(const std::string& text) {
-    return QString::fromStdString(text);
-}
+QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 } // namespace
 
-std::string WeightInKilograms(const std::string& grams) {
+std::string WeightInKilograms(const std::string& grams)
+{
     const std::optional<double> weight = ReadNumber(grams);
     if (!weight)
         return {};
     return NumberToText(RoundHalfEven(*weight / 1000.0, 3));
 }
 
-std::string CoolingTypeText(int index) {
+std::string CoolingTypeText(int index)
+{
     switch (index) {
     case 0:
         return "Immersion Bath";
@@ -45,7 +45,8 @@ std::string CoolingTypeText(int index) {
     }
 }
 
-QStringList DisclaimerLines() {
+QStringList DisclaimerLines()
+{
     const QString maker = Maker::Name;
     return {
         "This software is provided free of charge and on an \"as is\" basis.",
@@ -64,9 +65,12 @@ QStringList DisclaimerLines() {
 }
 
 modPrintResult::modPrintResult(ReportCanvas& printer, const ReportInput& input)
-    : m_printer(printer), m_input(input) {}
+    : m_printer(printer), m_input(input)
+{
+}
 
-void modPrintResult::PrintResults() {
+void modPrintResult::PrintResults()
+{
     m_nOffsetX = 0;
     m_nOffsetY = 0.0;
     m_nLineStep = 0.4;
@@ -87,18 +91,21 @@ void modPrintResult::PrintResults() {
     PrintDisclaimer();
 }
 
-void modPrintResult::SetPrinterFont(const QString& name, double size) {
+void modPrintResult::SetPrinterFont(const QString& name, double size)
+{
     m_printer.SetFont(name, static_cast<int>(RoundHalfEven(size, 0)));
 }
 
-void modPrintResult::PrintAt(double x, double y, const QString& text) {
+void modPrintResult::PrintAt(double x, double y, const QString& text)
+{
     const double xTwips = RoundHalfEven(x * kTwipsPerCm, 0) + m_nOffsetX;
     const double yTwips = RoundHalfEven(y * kTwipsPerCm, 0) + m_nOffsetY;
     m_printer.PrintText(xTwips, yTwips, text);
     m_nLastY = y;
 }
 
-void modPrintResult::SetStyle(bool bold, bool underline) {
+void modPrintResult::SetStyle(bool bold, bool underline)
+{
     if (bold != m_bold) {
         m_bold = bold;
         m_printer.SetBold(bold);
@@ -109,13 +116,15 @@ void modPrintResult::SetStyle(bool bold, bool underline) {
     }
 }
 
-void modPrintResult::PrintHeading(double y, const QString& text) {
+void modPrintResult::PrintHeading(double y, const QString& text)
+{
     SetStyle(true, true);
     PrintAt(kHeadingColumn, y, text);
     SetStyle(false, false);
 }
 
-void modPrintResult::PrintHeader() {
+void modPrintResult::PrintHeader()
+{
     const QSizeF logoSize = m_input.logoBoxTwips * kLogoScale;
     m_printer.DrawPicture(m_input.logo, QRectF(QPointF(kLogoTwips, kLogoTwips), logoSize));
 
@@ -131,7 +140,8 @@ void modPrintResult::PrintHeader() {
     PrintAt(kHeaderColumn, NextLine(1), QString("Email ") + Maker::Email);
 }
 
-void modPrintResult::PrintCustomerData() {
+void modPrintResult::PrintCustomerData()
+{
     const MainFieldSet& main = m_input.main;
     PrintHeading(m_nLastY, "Project Parameters");
     PrintAt(kHeadingColumn, NextLine(1), "Customer Data");
@@ -141,7 +151,8 @@ void modPrintResult::PrintCustomerData() {
     PrintAt(kValueColumn, NextLine(1), Text(main.dfsLand));
 }
 
-void modPrintResult::PrintReportBody() {
+void modPrintResult::PrintReportBody()
+{
     PrintProductMix();
     PrintProductData();
     PrintInstallation();
@@ -149,7 +160,8 @@ void modPrintResult::PrintReportBody() {
     PrintResidence();
 }
 
-void modPrintResult::PrintProductMix() {
+void modPrintResult::PrintProductMix()
+{
     const MainFieldSet& main = m_input.main;
     PrintHeading(m_nLastY, "Product Parameters");
     SetStyle(false, true);
@@ -171,7 +183,8 @@ void modPrintResult::PrintProductMix() {
     SetStyle(false, false);
 }
 
-void modPrintResult::PrintProductData() {
+void modPrintResult::PrintProductData()
+{
     const ResultFieldSet& results = m_input.results;
     PrintAt(kLabelColumn, NextLine(2), "Starting Dimension");
     PrintAt(kValueColumn, m_nLastY, Text(results.dfnStartDimension + " mm"));
@@ -189,7 +202,8 @@ void modPrintResult::PrintProductData() {
     PrintAt(kValueColumn, m_nLastY, Text(results.dfnHeat + " kJ"));
 }
 
-void modPrintResult::PrintInstallation() {
+void modPrintResult::PrintInstallation()
+{
     const MainFieldSet& main = m_input.main;
     PrintHeading(NextLine(2), "Installation");
     PrintAt(kLabelColumn, NextLine(1), "Type of Cooling");
@@ -204,7 +218,8 @@ void modPrintResult::PrintInstallation() {
     PrintAt(kValueColumn, m_nLastY, main.rbHorizontal ? "Horizontal" : "Vertical");
 }
 
-void modPrintResult::PrintConsumption() {
+void modPrintResult::PrintConsumption()
+{
     const MainFieldSet& main = m_input.main;
     const ResultFieldSet& results = m_input.results;
     if (main.rbLIN) {
@@ -219,7 +234,8 @@ void modPrintResult::PrintConsumption() {
     }
 }
 
-void modPrintResult::PrintResidence() {
+void modPrintResult::PrintResidence()
+{
     const ResultFieldSet& results = m_input.results;
     PrintHeading(NextLine(2), "Residence Time");
     PrintAt(kLabelColumn, NextLine(1), "Residence Time");
@@ -228,7 +244,8 @@ void modPrintResult::PrintResidence() {
                  results.dfnResSec + "sec"));
 }
 
-void modPrintResult::PrintDisclaimer() {
+void modPrintResult::PrintDisclaimer()
+{
     SetStyle(true, false);
     PrintAt(kHeaderColumn, NextLine(4), "Disclaimer");
     SetStyle(false, false);

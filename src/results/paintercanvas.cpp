@@ -10,11 +10,13 @@ constexpr double kTwipsPerInch = 1440.0;
 
 PainterCanvas::PainterCanvas(QPainter& painter)
     : m_painter(painter), m_unitsPerTwipX(painter.device()->logicalDpiX() / kTwipsPerInch),
-      m_unitsPerTwipY(painter.device()->logicalDpiY() / kTwipsPerInch) {
+      m_unitsPerTwipY(painter.device()->logicalDpiY() / kTwipsPerInch)
+{
     m_painter.setPen(Qt::black);
 }
 
-void PainterCanvas::SetFont(const QString& name, int points) {
+void PainterCanvas::SetFont(const QString& name, int points)
+{
     m_font.setFamily(name);
     m_font.setPointSize(points);
     // Printer text as typed: no ligatures, so that "fi" stays two letters
@@ -24,24 +26,28 @@ void PainterCanvas::SetFont(const QString& name, int points) {
     m_painter.setFont(m_font);
 }
 
-void PainterCanvas::SetBold(bool bold) {
+void PainterCanvas::SetBold(bool bold)
+{
     m_font.setBold(bold);
     m_painter.setFont(m_font);
 }
 
-void PainterCanvas::SetUnderline(bool underline) {
+void PainterCanvas::SetUnderline(bool underline)
+{
     m_font.setUnderline(underline);
     m_painter.setFont(m_font);
 }
 
-void PainterCanvas::PrintText(double xTwips, double yTwips, const QString& text) {
+void PainterCanvas::PrintText(double xTwips, double yTwips, const QString& text)
+{
     // A printer's current position is the top of the character cell; the
     // painter writes on the baseline.
     const QFontMetricsF metrics(m_painter.font(), m_painter.device());
     m_painter.drawText(QPointF(ToDeviceX(xTwips), ToDeviceY(yTwips) + metrics.ascent()), text);
 }
 
-void PainterCanvas::DrawPicture(const QImage& picture, const QRectF& twips) {
+void PainterCanvas::DrawPicture(const QImage& picture, const QRectF& twips)
+{
     if (picture.isNull())
         return;
     const QRectF target(ToDeviceX(twips.left()), ToDeviceY(twips.top()), ToDeviceX(twips.width()),

@@ -13,28 +13,33 @@ namespace {
 const QString kDocumentName = QString("%1 - %2 Results").arg(Maker::Name, Maker::ProductLine);
 }
 
-bool MessageBoxPrintFeedback::OfferPdfInstead(const QString& message) {
+bool MessageBoxPrintFeedback::OfferPdfInstead(const QString& message)
+{
     return QMessageBox::question(m_parent, "Print Results", message,
                                  QMessageBox::Save | QMessageBox::Cancel,
                                  QMessageBox::Save) == QMessageBox::Save;
 }
 
-QString MessageBoxPrintFeedback::AskPdfFileName() {
+QString MessageBoxPrintFeedback::AskPdfFileName()
+{
     return QFileDialog::getSaveFileName(m_parent, "Save Report as PDF", "Results.pdf",
                                         "PDF files (*.pdf)");
 }
 
-void MessageBoxPrintFeedback::ReportFailure(const QString& message) {
+void MessageBoxPrintFeedback::ReportFailure(const QString& message)
+{
     QMessageBox::warning(m_parent, "Print Results", message);
 }
 
-PrintOutcome PrintResults(const ReportInput& input, PrintFeedback& feedback) {
+PrintOutcome PrintResults(const ReportInput& input, PrintFeedback& feedback)
+{
     return PrintResults(input, QPrinterInfo::defaultPrinterName(), feedback);
 }
 
 namespace {
 
-PrintOutcome SaveAsPdf(const ReportInput& input, const QString& reason, PrintFeedback& feedback) {
+PrintOutcome SaveAsPdf(const ReportInput& input, const QString& reason, PrintFeedback& feedback)
+{
     if (!feedback.OfferPdfInstead(reason +
                                   "\n\nDo you want to save the report as a PDF file instead?"))
         return PrintOutcome::Cancelled;
@@ -52,7 +57,8 @@ PrintOutcome SaveAsPdf(const ReportInput& input, const QString& reason, PrintFee
 } // namespace
 
 PrintOutcome PrintResults(const ReportInput& input, const QString& printerName,
-                          PrintFeedback& feedback) {
+                          PrintFeedback& feedback)
+{
     if (printerName.isEmpty())
         return SaveAsPdf(input, "No printer is available to print the results on.", feedback);
 

@@ -9,13 +9,15 @@
 #include <QPainter>
 #include <QPdfWriter>
 
-void PaintReport(QPainter& painter, const ReportInput& input) {
+void PaintReport(QPainter& painter, const ReportInput& input)
+{
     PainterCanvas canvas(painter);
     modPrintResult report(canvas, input);
     report.PrintResults();
 }
 
-bool WriteReportPdf(const QString& path, const ReportInput& input, QString* error) {
+bool WriteReportPdf(const QString& path, const ReportInput& input, QString* error)
+{
     // The writer only says that it failed; the file says why.
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {

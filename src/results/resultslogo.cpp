@@ -13,7 +13,8 @@ namespace {
 constexpr int kPrintDetail = 4;
 } // namespace
 
-QPixmap ResultsLogo(const QSize& box, int visibleHeight) {
+QPixmap ResultsLogo(const QSize& box, int visibleHeight)
+{
     const int bandHeight = std::clamp(visibleHeight, 1, box.height());
     QPixmap picture(box * kPrintDetail);
     picture.fill(Qt::transparent);
@@ -25,7 +26,8 @@ QPixmap ResultsLogo(const QSize& box, int visibleHeight) {
     return picture;
 }
 
-QPixmap ResultsWindowLogo() {
+QPixmap ResultsWindowLogo()
+{
     const int side = Twips(kLogoBoxTwips);
     return ResultsLogo(QSize(side, side), Twips(kResultsHeightTwips) - Twips(kLogoBoxTopTwips));
 }

@@ -9,14 +9,16 @@ namespace {
 
 constexpr double kCmPerPoint = 2.54 / 72.0;
 
-QString DecodeEntities(QString text) {
+QString DecodeEntities(QString text)
+{
     text.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"").replace("&apos;", "'");
     return text.replace("&amp;", "&");
 }
 
 } // namespace
 
-std::vector<PdfWord> ReadPdfWords(const QString& pdfPath, QString* error) {
+std::vector<PdfWord> ReadPdfWords(const QString& pdfPath, QString* error)
+{
     QProcess pdftotext;
     pdftotext.start("pdftotext", {"-bbox", "-enc", "UTF-8", pdfPath, "-"});
     if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0) {
@@ -39,7 +41,8 @@ std::vector<PdfWord> ReadPdfWords(const QString& pdfPath, QString* error) {
 }
 
 std::optional<PdfWord> FindPhrase(const std::vector<PdfWord>& words, const QString& phrase,
-                                  int occurrence) {
+                                  int occurrence)
+{
     const QStringList parts = phrase.split(' ', Qt::SkipEmptyParts);
     if (parts.isEmpty())
         return std::nullopt;
@@ -55,7 +58,8 @@ std::optional<PdfWord> FindPhrase(const std::vector<PdfWord>& words, const QStri
     return std::nullopt;
 }
 
-QString AllText(const std::vector<PdfWord>& words) {
+QString AllText(const std::vector<PdfWord>& words)
+{
     QStringList texts;
     for (const PdfWord& word : words)
         texts << word.text;

@@ -22,7 +22,8 @@ namespace {
 
 class RecordingFeedback : public PrintFeedback {
   public:
-    bool OfferPdfInstead(const QString& message) override {
+    bool OfferPdfInstead(const QString& message) override
+    {
         messages << message;
         return false;
     }
@@ -32,7 +33,8 @@ class RecordingFeedback : public PrintFeedback {
 };
 
 // The folder cups-pdf writes into for the user running the test.
-QString CupsPdfFolder() {
+QString CupsPdfFolder()
+{
     QString folder = "${HOME}/PDF";
     QFile config("/etc/cups/cups-pdf.conf");
     if (config.open(QIODevice::ReadOnly)) {
@@ -45,7 +47,8 @@ QString CupsPdfFolder() {
         .replace("${USER}", qEnvironmentVariable("USER"));
 }
 
-bool PrintsToPdfFiles(const QString& printer) {
+bool PrintsToPdfFiles(const QString& printer)
+{
     QProcess lpstat;
     lpstat.start("lpstat", {"-v", printer});
     return lpstat.waitForFinished(10000) &&
@@ -58,7 +61,8 @@ class PrintResultsEndToEnd : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() {
+    void initTestCase()
+    {
         m_printer = QPrinterInfo::defaultPrinterName();
         if (m_printer.isEmpty())
             QSKIP("No default printer; scripts/setup-printer.sh sets up a PDF queue with CUPS");
@@ -66,7 +70,8 @@ class PrintResultsEndToEnd : public QObject {
             QSKIP("The default printer is not a cups-pdf queue; its page cannot be read back");
     }
 
-    void printResultsSendsThePageToTheDefaultPrinter() {
+    void printResultsSendsThePageToTheDefaultPrinter()
+    {
         const QDateTime started = QDateTime::currentDateTime().addSecs(-2);
         const QString customer = QString("Endtoend %1 %2")
                                      .arg(QCoreApplication::applicationPid())

@@ -19,20 +19,23 @@ class RecordingCanvas : public ReportCanvas {
         int points;
     };
 
-    void SetFont(const QString& name, int points) override {
+    void SetFont(const QString& name, int points) override
+    {
         m_fontName = name;
         m_points = points;
     }
     void SetBold(bool bold) override { m_bold = bold; }
     void SetUnderline(bool underline) override { m_underline = underline; }
-    void PrintText(double xTwips, double yTwips, const QString& text) override {
+    void PrintText(double xTwips, double yTwips, const QString& text) override
+    {
         texts.push_back(
             {xTwips / 567.0, yTwips / 567.0, text, m_bold, m_underline, m_fontName, m_points});
     }
     void DrawPicture(const QImage&, const QRectF& twips) override { pictures.push_back(twips); }
 
     // The first text printed exactly so, or nothing.
-    std::optional<Text> Find(const QString& text, int occurrence = 0) const {
+    std::optional<Text> Find(const QString& text, int occurrence = 0) const
+    {
         for (const Text& printed : texts)
             if (printed.text == text && occurrence-- == 0)
                 return printed;

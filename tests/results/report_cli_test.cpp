@@ -49,7 +49,8 @@ struct Run {
 
 class ReportCommand : public testing::Test {
   protected:
-    QString Write(const QString& name, const QByteArray& content) {
+    QString Write(const QString& name, const QByteArray& content)
+    {
         const QString path = m_dir.filePath(name);
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
@@ -57,7 +58,8 @@ class ReportCommand : public testing::Test {
         return path;
     }
 
-    static Run Cli(const QStringList& arguments) {
+    static Run Cli(const QStringList& arguments)
+    {
         QProcess cli;
         cli.start(CS_CLI_PATH, QStringList{"report"} + arguments);
         EXPECT_TRUE(cli.waitForFinished(60000));
@@ -65,7 +67,8 @@ class ReportCommand : public testing::Test {
     }
 
     // The page the results window would print after Calculate on the case.
-    QString ExpectedPdf(MainFieldSet main) {
+    QString ExpectedPdf(MainFieldSet main)
+    {
         ReportInput input;
         input.results = ResultFieldSet::AfterLoad(main.rbCO2);
         EXPECT_FALSE(RunCalculation(main, input.results));
@@ -76,7 +79,8 @@ class ReportCommand : public testing::Test {
         return path;
     }
 
-    static MainFieldSet CaseFields() {
+    static MainFieldSet CaseFields()
+    {
         MainFieldSet main;
         main.dfsNaam = "Machinefabriek Noord";
         main.dfsAdres = "Havenstraat 12";
@@ -98,7 +102,8 @@ class ReportCommand : public testing::Test {
         return main;
     }
 
-    static void ExpectSamePage(const QString& actual, const QString& expected) {
+    static void ExpectSamePage(const QString& actual, const QString& expected)
+    {
         const auto got = ReadPdfWords(actual);
         const auto want = ReadPdfWords(expected);
         ASSERT_FALSE(want.empty());
@@ -115,7 +120,8 @@ class ReportCommand : public testing::Test {
     QTemporaryDir m_dir;
 };
 
-TEST_F(ReportCommand, WritesThePageThePrinterGets) {
+TEST_F(ReportCommand, WritesThePageThePrinterGets)
+{
     const QString casePath = Write("case.txt", kCase);
     const QString out = m_dir.filePath("report.pdf");
     const Run run = Cli({"--decimal-separator=.", casePath, "-o", out});
@@ -133,7 +139,8 @@ TEST_F(ReportCommand, WritesThePageThePrinterGets) {
     EXPECT_TRUE(FindPhrase(words, "Liquid Nitrogen"));
 }
 
-TEST_F(ReportCommand, CommaLocale) {
+TEST_F(ReportCommand, CommaLocale)
+{
     QByteArray text(kCase);
     text.replace("dfnWeight=1500", "dfnWeight=1234,5").replace("dfnKrimp1=11.5", "dfnKrimp1=11,5");
     const QString casePath = Write("case.txt", text);
@@ -149,7 +156,8 @@ TEST_F(ReportCommand, CommaLocale) {
     EXPECT_TRUE(FindPhrase(ReadPdfWords(out), "1,234 kg"));
 }
 
-TEST_F(ReportCommand, RefusesWhatItCannotDo) {
+TEST_F(ReportCommand, RefusesWhatItCannotDo)
+{
     const QString casePath = Write("case.txt", kCase);
     const QString out = m_dir.filePath("report.pdf");
 
@@ -174,7 +182,8 @@ TEST_F(ReportCommand, RefusesWhatItCannotDo) {
     EXPECT_FALSE(QFile::exists(out));
 }
 
-TEST_F(ReportCommand, NoReportOfAFailedCalculation) {
+TEST_F(ReportCommand, NoReportOfAFailedCalculation)
+{
     QByteArray text(kCase);
     text.replace("dfnTempOut=-196", "dfnTempOut=-250");
     const QString out = m_dir.filePath("report.pdf");
@@ -186,7 +195,8 @@ TEST_F(ReportCommand, NoReportOfAFailedCalculation) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     // Fonts need a GUI application, never a screen; listing the tests too.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

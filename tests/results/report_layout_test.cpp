@@ -16,7 +16,8 @@ namespace {
 
 constexpr double kOneTwipCm = 1.0 / 567.0;
 
-RecordingCanvas Print(const ReportInput& input) {
+RecordingCanvas Print(const ReportInput& input)
+{
     RecordingCanvas canvas;
     modPrintResult report(canvas, input);
     report.PrintResults();
@@ -38,13 +39,12 @@ struct LayoutCase {
     std::vector<const char*> absent;
 };
 
-void PrintTo(const LayoutCase& layoutCase, std::ostream* os) {
-    *os << layoutCase.tag;
-}
+void PrintTo(const LayoutCase& layoutCase, std::ostream* os) { *os << layoutCase.tag; }
 
 class ReportLayoutCases : public testing::TestWithParam<LayoutCase> {};
 
-TEST_P(ReportLayoutCases, PrintsWhereAndHowTheLayoutSays) {
+TEST_P(ReportLayoutCases, PrintsWhereAndHowTheLayoutSays)
+{
     ReportInput input = EmptyReport();
     GetParam().change(input);
     const RecordingCanvas canvas = Print(input);
@@ -262,7 +262,8 @@ INSTANTIATE_TEST_SUITE_P(EdgeCases, ReportLayoutCases, testing::ValuesIn(kCases)
                              return name;
                          });
 
-TEST(ReportLayout, FullestPageExtent) {
+TEST(ReportLayout, FullestPageExtent)
+{
     const RecordingCanvas canvas = Print(FullestReport());
     const struct {
         const char* text;
@@ -286,12 +287,14 @@ TEST(ReportLayout, FullestPageExtent) {
     EXPECT_EQ(canvas.texts.back().text, DisclaimerLines().back());
 }
 
-TEST(ReportLayout, SmallestPageEndsAt21_5) {
+TEST(ReportLayout, SmallestPageEndsAt21_5)
+{
     const RecordingCanvas canvas = Print(EmptyReport());
     EXPECT_NEAR(canvas.texts.back().yCm, 21.5, kOneTwipCm);
 }
 
-TEST(ReportLayout, HeaderLinesLogoAndFont) {
+TEST(ReportLayout, HeaderLinesLogoAndFont)
+{
     ReportInput input = EmptyReport();
     input.logoBoxTwips = QSizeF(2295, 2295);
     const RecordingCanvas canvas = Print(input);
@@ -325,7 +328,8 @@ TEST(ReportLayout, HeaderLinesLogoAndFont) {
     }
 }
 
-TEST(ReportLayout, LogoFollowsTheBoxSize) {
+TEST(ReportLayout, LogoFollowsTheBoxSize)
+{
     ReportInput input = EmptyReport();
     input.logoBoxTwips = QSizeF(1500, 900);
     const RecordingCanvas canvas = Print(input);
@@ -333,7 +337,8 @@ TEST(ReportLayout, LogoFollowsTheBoxSize) {
     EXPECT_EQ(canvas.pictures[0], QRectF(500, 500, 1125, 675));
 }
 
-TEST(ReportLayout, DisclaimerIsElevenSingleLines) {
+TEST(ReportLayout, DisclaimerIsElevenSingleLines)
+{
     const QStringList lines = DisclaimerLines();
     ASSERT_EQ(lines.size(), 11);
     for (const QString& line : lines) {
@@ -356,7 +361,8 @@ TEST(ReportLayout, DisclaimerIsElevenSingleLines) {
     }
 }
 
-TEST(ReportLayout, EveryReportStartsAfresh) {
+TEST(ReportLayout, EveryReportStartsAfresh)
+{
     RecordingCanvas canvas;
     const ReportInput input = FullestReport();
     modPrintResult report(canvas, input);
@@ -381,7 +387,8 @@ class WeightLine : public testing::TestWithParam<WeightCase> {
     void TearDown() override { SetDecimalSeparator('.'); }
 };
 
-TEST_P(WeightLine, PrintsKilogramsToThreeDecimals) {
+TEST_P(WeightLine, PrintsKilogramsToThreeDecimals)
+{
     SetDecimalSeparator(GetParam().mark);
     ReportInput input = EmptyReport();
     input.main.dfnWeight = GetParam().grams;

@@ -24,7 +24,8 @@ constexpr double kToleranceCm = 0.025;
 
 class ReportPdf : public testing::Test {
   protected:
-    std::vector<PdfWord> Render(const ReportInput& input, const QString& name) {
+    std::vector<PdfWord> Render(const ReportInput& input, const QString& name)
+    {
         const QString path = m_dir.filePath(name);
         QString error;
         EXPECT_TRUE(WriteReportPdf(path, input, &error)) << error.toStdString();
@@ -41,14 +42,16 @@ class ReportPdf : public testing::Test {
     }
 
     static void ExpectAt(const std::vector<PdfWord>& words, const QString& phrase, double x,
-                         double y, int occurrence = 0) {
+                         double y, int occurrence = 0)
+    {
         const std::optional<PdfWord> word = FindPhrase(words, phrase, occurrence);
         ASSERT_TRUE(word) << "\"" << phrase.toStdString() << "\" not on the page";
         EXPECT_NEAR(word->xMinCm, x, kToleranceCm) << phrase.toStdString();
         EXPECT_NEAR(word->yMinCm, y, kToleranceCm) << phrase.toStdString();
     }
 
-    static ReportInput WithLogo(ReportInput input) {
+    static ReportInput WithLogo(ReportInput input)
+    {
         input.logo = ResultsWindowLogo().toImage();
         return input;
     }
@@ -57,7 +60,8 @@ class ReportPdf : public testing::Test {
     QString m_lastPath;
 };
 
-TEST_F(ReportPdf, FullestPageExtent) {
+TEST_F(ReportPdf, FullestPageExtent)
+{
     const auto words = Render(WithLogo(FullestReport()), "fullest.pdf");
     ExpectAt(words, "Project Parameters", 2.0, 5.5);
     ExpectAt(words, "Customer Data", 2.0, 5.9);
@@ -99,7 +103,8 @@ TEST_F(ReportPdf, FullestPageExtent) {
     }
 }
 
-TEST_F(ReportPdf, HeaderLineTops) {
+TEST_F(ReportPdf, HeaderLineTops)
+{
     const auto words = Render(WithLogo(EmptyReport()), "header.pdf");
     ExpectAt(words, "Tervalon", 4.5, 0.868);
     ExpectAt(words, "Koudeweg 17", 4.5, 1.268);
@@ -110,7 +115,8 @@ TEST_F(ReportPdf, HeaderLineTops) {
     ExpectAt(words, "Email cryo@tervalon.example", 4.5, 3.668);
 }
 
-TEST_F(ReportPdf, SmallestPage) {
+TEST_F(ReportPdf, SmallestPage)
+{
     const auto words = Render(EmptyReport(), "smallest.pdf");
     ExpectAt(words, "Product Parameters", 2.0, 5.5);
     ExpectAt(words, "Total Percentage", 3.0, 6.7);
@@ -118,7 +124,8 @@ TEST_F(ReportPdf, SmallestPage) {
     EXPECT_FALSE(FindPhrase(words, "Project Parameters"));
 }
 
-TEST_F(ReportPdf, OneA4Page) {
+TEST_F(ReportPdf, OneA4Page)
+{
     Render(EmptyReport(), "page.pdf");
     QProcess pdfinfo;
     pdfinfo.start("pdfinfo", {m_lastPath});
@@ -128,7 +135,8 @@ TEST_F(ReportPdf, OneA4Page) {
     EXPECT_TRUE(info.contains("(A4)")) << info.toStdString();
 }
 
-TEST_F(ReportPdf, LogoStandsInItsBox) {
+TEST_F(ReportPdf, LogoStandsInItsBox)
+{
     Render(WithLogo(EmptyReport()), "logo.pdf");
     QProcess pdftoppm;
     const QString base = m_dir.filePath("logo");
@@ -160,7 +168,8 @@ TEST_F(ReportPdf, LogoStandsInItsBox) {
     EXPECT_GT((right - left) / pixelsPerCm, 2.0);
 }
 
-TEST_F(ReportPdf, UnwritablePathSaysWhy) {
+TEST_F(ReportPdf, UnwritablePathSaysWhy)
+{
     QString error;
     EXPECT_FALSE(
         WriteReportPdf(m_dir.filePath("missing/folder/report.pdf"), EmptyReport(), &error));
@@ -169,7 +178,8 @@ TEST_F(ReportPdf, UnwritablePathSaysWhy) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     // Fonts need a GUI application, never a screen; listing the tests too.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -18,17 +18,17 @@
 
 namespace {
 
-QRect Twips(int left, int top, int width, int height) {
+QRect Twips(int left, int top, int width, int height)
+{
     return QRect(left / 15, top / 15, width / 15, height / 15);
 }
 
-QColor TextColourOf(const QWidget* widget) {
-    return widget->palette().color(QPalette::Text);
-}
+QColor TextColourOf(const QWidget* widget) { return widget->palette().color(QPalette::Text); }
 
 // Main window fields of a shrinkage from 20 to -196 °C in a bath of liquid
 // nitrogen: a calculation that succeeds.
-MainFieldSet GoodCase() {
+MainFieldSet GoodCase()
+{
     MainFieldSet main;
     main.dfsProd[0] = "Steel";
     main.dfnFactor = {"100", "0", "0", "0", "0", "0", "0", "0"};
@@ -45,7 +45,8 @@ MainFieldSet GoodCase() {
 }
 
 // A wanted dimension no cooling reaches: the run fails its verdict.
-MainFieldSet FailingCase() {
+MainFieldSet FailingCase()
+{
     MainFieldSet main = GoodCase();
     main.cbShrinkage = false;
     main.cbTempDiff = true;
@@ -56,7 +57,8 @@ MainFieldSet FailingCase() {
 }
 
 // One press of Calculate as the main window does it.
-void Calculate(frmResults& window, MainFieldSet main) {
+void Calculate(frmResults& window, MainFieldSet main)
+{
     ResultFieldSet results = window.FieldSet();
     RunCalculation(main, results);
     window.ShowFieldSet(results);
@@ -64,7 +66,8 @@ void Calculate(frmResults& window, MainFieldSet main) {
 
 class RecordingFeedback : public PrintFeedback {
   public:
-    bool OfferPdfInstead(const QString& message) override {
+    bool OfferPdfInstead(const QString& message) override
+    {
         offers << message;
         return acceptPdf;
     }
@@ -85,7 +88,8 @@ class ResultsWindowTest : public QObject {
   private slots:
     void init() { SetDecimalSeparator('.'); }
 
-    void window() {
+    void window()
+    {
         frmResults window(nullptr, false);
         QCOMPARE(window.windowTitle(), QString("Results"));
         QCOMPARE(window.size(), QSize(566, 358));
@@ -96,7 +100,8 @@ class ResultsWindowTest : public QObject {
         QVERIFY(window.testAttribute(Qt::WA_DeleteOnClose));
     }
 
-    void controls_data() {
+    void controls_data()
+    {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("parent");
         QTest::addColumn<QString>("caption");
@@ -149,7 +154,8 @@ class ResultsWindowTest : public QObject {
         row("pbPrint", "frmResults", "Print Results", Twips(6600, 4920, 1695, 375), false);
     }
 
-    void controls() {
+    void controls()
+    {
         QFETCH(QString, name);
         QFETCH(QString, parent);
         QFETCH(QString, caption);
@@ -166,7 +172,8 @@ class ResultsWindowTest : public QObject {
             QCOMPARE(control->height(), geometry.height());
             QVERIFY(control->width() >= geometry.width());
             QVERIFY(control->width() >= control->sizeHint().width());
-        } else {
+        }
+        else {
             QCOMPARE(control->geometry(), geometry);
         }
         if (name != "picTervalon") {
@@ -185,13 +192,15 @@ class ResultsWindowTest : public QObject {
             QVERIFY(field->isReadOnly());
             QCOMPARE(field->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
             QVERIFY(field->text().isEmpty());
-        } else if (auto* remark = qobject_cast<QTextEdit*>(control)) {
+        }
+        else if (auto* remark = qobject_cast<QTextEdit*>(control)) {
             QVERIFY(remark->isReadOnly());
             QCOMPARE(remark->document()->defaultTextOption().alignment(), Qt::AlignHCenter);
         }
     }
 
-    void logoBoxShowsTheLogo() {
+    void logoBoxShowsTheLogo()
+    {
         frmResults window(nullptr, false);
         auto* box = window.findChild<QLabel*>("picTervalon");
         QVERIFY(box);
@@ -209,13 +218,15 @@ class ResultsWindowTest : public QObject {
         QVERIFY2(ink > 200, qPrintable(QString::number(ink)));
     }
 
-    void loadingRule_data() {
+    void loadingRule_data()
+    {
         QTest::addColumn<bool>("rbCO2");
         QTest::newRow("liquid nitrogen shows the nitrogen frame") << false;
         QTest::newRow("liquid CO2 shows the CO2 frame") << true;
     }
 
-    void loadingRule() {
+    void loadingRule()
+    {
         QFETCH(bool, rbCO2);
         frmResults window(nullptr, rbCO2);
         window.show();
@@ -238,7 +249,8 @@ class ResultsWindowTest : public QObject {
         QCOMPARE(shown.dfnTempDiffColour, TextColour::Normal);
     }
 
-    void showsTheFieldSet() {
+    void showsTheFieldSet()
+    {
         frmResults window(nullptr, false);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -293,7 +305,8 @@ class ResultsWindowTest : public QObject {
         QCOMPARE(TextColourOf(window.findChild<QLineEdit*>("dfnTempDiff")), normal);
     }
 
-    void failedRunThenGoodRunWhileOpen() {
+    void failedRunThenGoodRunWhileOpen()
+    {
         frmResults window(nullptr, false);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -317,7 +330,8 @@ class ResultsWindowTest : public QObject {
         QVERIFY(!window.findChild<QLineEdit*>("dfnNitrogen")->text().isEmpty());
     }
 
-    void closingDiscardsTheWindow() {
+    void closingDiscardsTheWindow()
+    {
         QPointer<frmResults> window = new frmResults(nullptr, false);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -334,7 +348,8 @@ class ResultsWindowTest : public QObject {
         QVERIFY(fields.pbPrintEnabled);
     }
 
-    void noPrinterOffersThePageAsPdf() {
+    void noPrinterOffersThePageAsPdf()
+    {
         QTemporaryDir dir;
         RecordingFeedback feedback;
         feedback.pdfPath = dir.filePath("results.pdf");
@@ -349,7 +364,8 @@ class ResultsWindowTest : public QObject {
         QVERIFY(QFileInfo(feedback.pdfPath).size() > 1000);
     }
 
-    void noPrinterDeclinedWritesNothing() {
+    void noPrinterDeclinedWritesNothing()
+    {
         QTemporaryDir dir;
         RecordingFeedback feedback;
         feedback.acceptPdf = false;
@@ -363,7 +379,8 @@ class ResultsWindowTest : public QObject {
         QVERIFY(feedback.failures.isEmpty());
     }
 
-    void pdfThatCannotBeWrittenSaysWhy() {
+    void pdfThatCannotBeWrittenSaysWhy()
+    {
         QTemporaryDir dir;
         RecordingFeedback feedback;
         feedback.pdfPath = dir.filePath("no/such/folder/results.pdf");
@@ -373,7 +390,8 @@ class ResultsWindowTest : public QObject {
         QVERIFY(feedback.failures[0].contains("results.pdf"));
     }
 
-    void unknownPrinterOffersThePageAsPdf() {
+    void unknownPrinterOffersThePageAsPdf()
+    {
         QTemporaryDir dir;
         RecordingFeedback feedback;
         feedback.pdfPath = dir.filePath("results.pdf");
