@@ -42,7 +42,7 @@ dfnVolume=900
 rbVertical=1
 )";
 
-struct Run {
+struct CliRun {
     int exitCode;
     QString errors;
 };
@@ -58,7 +58,7 @@ class ReportCommand : public testing::Test {
         return path;
     }
 
-    static Run Cli(const QStringList& arguments)
+    static CliRun Cli(const QStringList& arguments)
     {
         QProcess cli;
         cli.start(CS_CLI_PATH, QStringList{"report"} + arguments);
@@ -124,7 +124,7 @@ TEST_F(ReportCommand, WritesThePageThePrinterGets)
 {
     const QString casePath = Write("case.txt", kCase);
     const QString out = m_dir.filePath("report.pdf");
-    const Run run = Cli({"--decimal-separator=.", casePath, "-o", out});
+    const CliRun run = Cli({"--decimal-separator=.", casePath, "-o", out});
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
     EXPECT_TRUE(run.errors.isEmpty()) << run.errors.toStdString();
 
@@ -145,7 +145,7 @@ TEST_F(ReportCommand, CommaLocale)
     text.replace("dfnWeight=1500", "dfnWeight=1234,5").replace("dfnKrimp1=11.5", "dfnKrimp1=11,5");
     const QString casePath = Write("case.txt", text);
     const QString out = m_dir.filePath("report.pdf");
-    const Run run = Cli({"--decimal-separator=,", casePath, "-o", out});
+    const CliRun run = Cli({"--decimal-separator=,", casePath, "-o", out});
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
 
     SetDecimalSeparator(',');
@@ -167,15 +167,15 @@ TEST_F(ReportCommand, RefusesWhatItCannotDo)
     EXPECT_EQ(Cli({"--decimal-separator=;", casePath, "-o", out}).exitCode, 2);
     EXPECT_EQ(Cli({casePath, casePath, "-o", out}).exitCode, 2);
 
-    const Run missing = Cli({m_dir.filePath("missing.txt"), "-o", out});
+    const CliRun missing = Cli({m_dir.filePath("missing.txt"), "-o", out});
     EXPECT_EQ(missing.exitCode, 2);
     EXPECT_TRUE(missing.errors.contains("missing.txt")) << missing.errors.toStdString();
 
-    const Run badField = Cli({Write("bad.txt", "dfnNoSuchField=1\n"), "-o", out});
+    const CliRun badField = Cli({Write("bad.txt", "dfnNoSuchField=1\n"), "-o", out});
     EXPECT_EQ(badField.exitCode, 2);
     EXPECT_TRUE(badField.errors.contains("bad.txt:1")) << badField.errors.toStdString();
 
-    const Run unwritable = Cli({casePath, "-o", m_dir.filePath("no/such/folder/report.pdf")});
+    const CliRun unwritable = Cli({casePath, "-o", m_dir.filePath("no/such/folder/report.pdf")});
     EXPECT_EQ(unwritable.exitCode, 1);
     EXPECT_TRUE(unwritable.errors.contains("report.pdf")) << unwritable.errors.toStdString();
 
@@ -187,7 +187,7 @@ TEST_F(ReportCommand, NoReportOfAFailedCalculation)
     QByteArray text(kCase);
     text.replace("dfnTempOut=-196", "dfnTempOut=-250");
     const QString out = m_dir.filePath("report.pdf");
-    const Run run = Cli({Write("case.txt", text), "-o", out});
+    const CliRun run = Cli({Write("case.txt", text), "-o", out});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.errors.contains("failed")) << run.errors.toStdString();
     EXPECT_FALSE(QFile::exists(out));
