@@ -1,9 +1,254 @@
 #include "commands.h"
 
-#include <iostream>
+#include "casefile.h"
+#include "csv.h"
 
-int RunCalcCommand(std::span<const std::string_view>)
+#include "engine/calculation.h"
+
+#include <array>
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::string_view kUsage = "usage: cryoshrink-cli calc [--decimal-separator=.|,] CASEFILE\n"
+                                    "       cryoshrink-cli calc --csv [--decimal-separator=.|,] CASES.csv\n";
+
+// The results window's fields in the order the tool writes them.
+struct Output {
+    const char* name;
+    std::string_view (*value)(const ResultFieldSet&);
+};
+
+std::string_view ColourName(TextColour colour)
 {
-    std::cerr << "cryoshrink-cli: 'calc' is not available in this build\n";
+    switch (colour) {
+    case TextColour::Red:
+        return "red";
+    case TextColour::Green:
+        return "green";
+    case TextColour::Normal:
+        break;
+    }
+    return "normal";
+}
+
+std::string_view Flag(bool on) { return on ? "1" : "0"; }
+
+constexpr std::array<Output, 17> kOutputs = {{
+    {"dfnStartDimension", [](const ResultFieldSet& r) -> std::string_view { return r.dfnStartDimension; }},
+    {"dfnShrink", [](const ResultFieldSet& r) -> std::string_view { return r.dfnShrink; }},
+    {"dfnStartTemp", [](const ResultFieldSet& r) -> std::string_view { return r.dfnStartTemp; }},
+    {"dfnTempDiff", [](const ResultFieldSet& r) -> std::string_view { return r.dfnTempDiff; }},
+    {"dfnHeat", [](const ResultFieldSet& r) -> std::string_view { return r.dfnHeat; }},
+    {"dfnNitrogen", [](const ResultFieldSet& r) -> std::string_view { return r.dfnNitrogen; }},
+    {"dfnCO2", [](const ResultFieldSet& r) -> std::string_view { return r.dfnCO2; }},
+    {"dfnResidence", [](const ResultFieldSet& r) -> std::string_view { return r.dfnResidence; }},
+    {"dfnResMin", [](const ResultFieldSet& r) -> std::string_view { return r.dfnResMin; }},
+    {"dfnResSec", [](const ResultFieldSet& r) -> std::string_view { return r.dfnResSec; }},
+    {"dfsRemark", [](const ResultFieldSet& r) -> std::string_view { return r.dfsRemark; }},
+    {"dfnTempDiff.color", [](const ResultFieldSet& r) { return ColourName(r.dfnTempDiffColour); }},
+    {"dfsRemark.color", [](const ResultFieldSet& r) { return ColourName(r.dfsRemarkColour); }},
+    {"frmNitroCons.visible", [](const ResultFieldSet& r) { return Flag(r.frmNitroConsVisible); }},
+    {"frmCO2Cons.visible", [](const ResultFieldSet& r) { return Flag(r.frmCO2ConsVisible); }},
+    {"frmResidence.visible", [](const ResultFieldSet& r) { return Flag(r.frmResidenceVisible); }},
+    {"pbPrint.enabled", [](const ResultFieldSet& r) { return Flag(r.pbPrintEnabled); }},
+}};
+
+// One line per name: line breaks and backslashes as escapes.
+void AppendEscaped(std::string& out, std::string_view text)
+{
+    for (char c : text) {
+        if (c == '\\')
+            out += "\\\\";
+        else if (c == '\r')
+            out += "\\r";
+        else if (c == '\n')
+            out += "\\n";
+        else
+            out += c;
+    }
+}
+
+void AppendLine(std::string& out, std::string_view name, std::string_view value)
+{
+    out += name;
+    out += '=';
+    AppendEscaped(out, value);
+    out += '\n';
+}
+
+bool WriteOut(const std::string& out)
+{
+    return std::fwrite(out.data(), 1, out.size(), stdout) == out.size();
+}
+
+int OutputFailed()
+{
+    std::cerr << "cryoshrink-cli: cannot write the output\n";
     return 2;
+}
+
+int RunOneCase(const std::string& path, const std::string& text)
+{
+    CaseFile caseFile = ParseCaseFile(text);
+    if (caseFile.error) {
+        std::cerr << "cryoshrink-cli: " << path;
+        if (caseFile.error->line > 0)
+            std::cerr << ':' << caseFile.error->line;
+        std::cerr << ": " << caseFile.error->message << '\n';
+        return 2;
+    }
+
+    MainFieldSet main = caseFile.fields;
+    ResultFieldSet results = ResultFieldSet::AfterLoad(main.rbCO2);
+    const std::optional<CalculationError> error = RunCalculation(main, results);
+
+    std::string out;
+    for (const Output& output : kOutputs)
+        AppendLine(out, output.name, output.value(results));
+    const auto before = MainTexts(caseFile.fields);
+    const auto after = MainTexts(main);
+    for (std::size_t i = 0; i < after.size(); ++i)
+        if (*after[i].second != *before[i].second)
+            AppendLine(out, "main." + after[i].first, *after[i].second);
+    if (error)
+        AppendLine(out, "error", error->message);
+
+    if (!WriteOut(out) || std::fflush(stdout) != 0)
+        return OutputFailed();
+    return error ? 1 : 0;
+}
+
+int CsvFault(const std::string& path, int line, const std::string& message)
+{
+    std::cerr << "cryoshrink-cli: " << path << ':' << line << ": " << message << '\n';
+    return 2;
+}
+
+int RunCsvCases(const std::string& path, const std::string& text)
+{
+    // The whole file is checked before any case runs, so a malformed file
+    // gives no output at all.
+    CsvRecord header;
+    std::vector<std::size_t> fields; // the header's names as case fields
+    {
+        CsvReader reader(text);
+        if (!reader.Next(header)) {
+            if (reader.Error())
+                return CsvFault(path, reader.Error()->line, reader.Error()->message);
+            std::cerr << "cryoshrink-cli: " << path << ": no header row\n";
+            return 2;
+        }
+        for (std::size_t i = 0; i < header.cells.size(); ++i) {
+            const std::string& name = header.cells[i];
+            const std::optional<std::size_t> field = CaseFieldIndex(name);
+            if (!field)
+                return CsvFault(path, header.line, "unknown field \"" + name + "\" in the header");
+            fields.push_back(*field);
+            for (std::size_t j = 0; j < i; ++j)
+                if (header.cells[j] == name)
+                    return CsvFault(path, header.line, name + " is in the header twice");
+        }
+        CsvRecord row;
+        while (reader.Next(row)) {
+            if (row.cells.size() != header.cells.size())
+                return CsvFault(path, row.line,
+                                "the row has " + std::to_string(row.cells.size()) +
+                                    " fields where the header has " + std::to_string(header.cells.size()));
+        }
+        if (reader.Error())
+            return CsvFault(path, reader.Error()->line, reader.Error()->message);
+    }
+
+    std::string out;
+    out.reserve(1 << 20);
+    bool written = true;
+    for (const std::string& name : header.cells)
+        AppendCsvCell(out, name), out += ',';
+    for (const Output& output : kOutputs)
+        AppendCsvCell(out, output.name), out += ',';
+    out += "error";
+    EndCsvRecord(out);
+
+    CsvReader reader(text);
+    CsvRecord row;
+    reader.Next(row); // the header
+    while (reader.Next(row)) {
+        // Each row is a fresh case in a freshly loaded results window.
+        CaseBuilder builder;
+        std::optional<CaseFileError> fault;
+        for (std::size_t i = 0; i < row.cells.size() && !fault; ++i)
+            fault = builder.Set(fields[i], row.cells[i], row.line);
+        if (!fault)
+            fault = builder.Finish();
+
+        for (const std::string& cell : row.cells)
+            AppendCsvCell(out, cell), out += ',';
+        if (fault) {
+            out.append(kOutputs.size(), ',');
+            AppendCsvCell(out, fault->message);
+        } else {
+            MainFieldSet& main = builder.Fields();
+            ResultFieldSet results = ResultFieldSet::AfterLoad(main.rbCO2);
+            const std::optional<CalculationError> error = RunCalculation(main, results);
+            for (const Output& output : kOutputs)
+                AppendCsvCell(out, output.value(results)), out += ',';
+            if (error)
+                AppendCsvCell(out, error->message);
+        }
+        EndCsvRecord(out);
+
+        if (out.size() > (1 << 20) - 4096) {
+            written = written && WriteOut(out);
+            out.clear();
+        }
+    }
+    written = written && WriteOut(out);
+    if (!written || std::fflush(stdout) != 0)
+        return OutputFailed();
+    return 0;
+}
+
+int UsageFault(const std::string& message)
+{
+    std::cerr << "cryoshrink-cli: " << message << '\n' << kUsage;
+    return 2;
+}
+
+} // namespace
+
+int RunCalcCommand(std::span<const std::string_view> args)
+{
+    bool csv = false;
+    std::optional<char> mark;
+    std::optional<std::string> path;
+    for (std::string_view argument : args) {
+        if (argument == "--csv") {
+            csv = true;
+        } else if (IsDecimalSeparatorOption(argument)) {
+            mark = ParseDecimalSeparatorOption(argument);
+            if (!mark)
+                return UsageFault("the decimal separator is \".\" or \",\": " + std::string(argument));
+        } else if (argument.starts_with("--")) {
+            return UsageFault("unknown option " + std::string(argument));
+        } else if (path) {
+            return UsageFault("one case file only");
+        } else {
+            path = std::string(argument);
+        }
+    }
+    if (!path)
+        return UsageFault(csv ? "no CSV file given" : "no case file given");
+
+    ApplyDecimalSeparator(mark);
+    std::string error;
+    const std::optional<std::string> text = ReadTextFile(*path, error);
+    if (!text) {
+        std::cerr << "cryoshrink-cli: " << error << '\n';
+        return 2;
+    }
+    return csv ? RunCsvCases(*path, *text) : RunOneCase(*path, *text);
 }
