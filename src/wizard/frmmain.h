@@ -15,6 +15,7 @@
 #include <string>
 
 class LogoPicture;
+class MaterialsSource;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -24,6 +25,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class TabControl;
+struct PickedProduct;
 
 class frmMain : public QWidget {
     Q_OBJECT
@@ -102,9 +104,18 @@ public:
     void CalculateFactorSum();
     void CheckFactor();
 
+    // Where the Add Product dialog takes its materials from; the program's
+    // own table and file unless replaced.
+    void SetMaterialsSource(MaterialsSource& materials) { m_materials = &materials; }
+
 private:
+    class ProductRowsOfMain;
+
     void CreateProductRows(QWidget* frame);
     void pbAdd_Click(int row);
+    void WriteProductRow(const PickedProduct& product);
+
+    MaterialsSource* m_materials = nullptr;
     // ---- end of product rows -----------------------------------------------
 
     TabControl* m_SSTab1 = nullptr;

@@ -2,13 +2,59 @@
 
 #include "wizard/frmmain.h"
 
+#include "materials/dlgaddproduct.h"
+#include "materials/materialssource.h"
+#include "materials/productrows.h"
 #include "startup/fonts.h"
+#include "startup/numbertext.h"
 #include "startup/twips.h"
 #include "wizard/controls.h"
+#include "wizard/fieldcolour.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <optional>
+#include <string>
+
+// The dialog's way into the rows, without it knowing the window.
+class frmMain::ProductRowsOfMain final : public ProductRows {
+public:
+    explicit ProductRowsOfMain(frmMain& main) : m_main(main) {}
+
+    void WriteProductRow(const PickedProduct& product) override { m_main.WriteProductRow(product); }
+    void CalculateFactor() override { m_main.CalculateFactor(); }
+    void CalculateAverage() override { m_main.CalculateAverage(); }
+
+private:
+    frmMain& m_main;
+};
+
+namespace {
+
+// The bounds themselves count as adding up.
+constexpr double kLowestSum = 99.97;
+constexpr double kHighestSum = 100.03;
+
+std::string TextOf(const QLineEdit* field)
+{
+    return field->text().toStdString();
+}
+
+// What a share adds to the total: its value read with either decimal mark;
+// 0 for a share that is no number as typed, or no longer one once rewritten
+// (1,000.5 under a point locale).
+double ShareValue(const QLineEdit* share)
+{
+    const std::string text = TextOf(share);
+    if (!IsNumberText(text)) {
+        return 0.0;
+    }
+    return ReadNumber(ToLocalDecimal(text)).value_or(0.0);
+}
+
+} // namespace
 
 void frmMain::CreateProductRows(QWidget* frame)
 {
@@ -49,19 +95,41 @@ void frmMain::CreateProductRows(QWidget* frame)
             m_dfnFactor[index]->hide();
         }
     }
-    connect(m_dfnFactor[0], &QLineEdit::textChanged, this, &frmMain::CalculateAverage);
+    // Any change of a share recomputes the total at once, so the sum shown
+    // is never stale.
+    for (QLineEdit* share : m_dfnFactor) {
+        connect(share, &QLineEdit::textChanged, this, &frmMain::CalculateAverage);
+    }
 }
 
 void frmMain::pbAdd_Click(int row)
 {
     nProduct = static_cast<qint16>(row);
-    // The Add Product dialog opens here, modally, and writes row nProduct.
+    {
+        ProductRowsOfMain rows(*this);
+        dlgAddProduct dialog(rows, m_materials != nullptr ? *m_materials : ProgramMaterials(), this);
+        dialog.exec();
+    }
+    Activate();
+    // The next row shows whether the dialog ended with OK or with Cancel.
     if (row < 8) {
         const size_t next = static_cast<size_t>(row);
         m_pbAdd[next]->show();
         m_dfsProd[next]->show();
         m_dfnFactor[next]->show();
     }
+}
+
+void frmMain::WriteProductRow(const PickedProduct& product)
+{
+    if (nProduct < 1 || nProduct > 8) {
+        return;
+    }
+    const size_t index = static_cast<size_t>(nProduct - 1);
+    m_dfsProd[index]->setText(product.sName);
+    m_dfnKrimp[index]->setText(product.sKrimp);
+    m_dfnDens[index]->setText(product.sDens);
+    m_dfnWarmte[index]->setText(product.sWarmte);
 }
 
 qint16 frmMain::CalculateAantalProducten() const
@@ -77,16 +145,54 @@ qint16 frmMain::CalculateAantalProducten() const
 
 void frmMain::CalculateFactor()
 {
+    AantalProducten = CalculateAantalProducten();
+    if (AantalProducten == 0) {
+        return;
+    }
+    const QString share = QString::fromStdString(NumberToText(RoundHalfEven(100.0 / AantalProducten, 2)));
+    for (size_t index = 0; index < m_dfsProd.size(); ++index) {
+        if (!m_dfsProd[index]->text().isEmpty()) {
+            m_dfnFactor[index]->setText(share);
+        }
+    }
 }
 
 void frmMain::CalculateAverage()
 {
+    CalculateFactorSum();
+    CheckFactor();
+    CheckProductPage();
 }
 
 void frmMain::CalculateFactorSum()
 {
+    m_dfnFactor_sum->setText(QStringLiteral("0"));
+    // The running total lives in the box as text, so each addition is
+    // rounded to the digits the box shows.
+    bool readable = true;
+    for (size_t index = 0; index < m_dfsProd.size() && readable; ++index) {
+        if (m_dfsProd[index]->text().isEmpty()) {
+            continue;
+        }
+        const double total = ReadNumber(TextOf(m_dfnFactor_sum)).value_or(0.0);
+        const std::string next = NumberToText(ShareValue(m_dfnFactor[index]) + total);
+        // Shares so large that their total no longer reads as a number stop
+        // the adding; such a total is far out of bounds.
+        readable = IsNumberText(next);
+        if (readable) {
+            m_dfnFactor_sum->setText(QString::fromStdString(next));
+        }
+    }
+    const std::optional<double> total = ReadNumber(TextOf(m_dfnFactor_sum));
+    const bool addsUp = readable && total && *total >= kLowestSum && *total <= kHighestSum;
+    SetFieldColour(m_dfnFactor_sum, addsUp ? FieldColour::Normal : FieldColour::Red);
 }
 
 void frmMain::CheckFactor()
 {
+    for (QLineEdit* share : m_dfnFactor) {
+        if (share->text().isEmpty()) {
+            share->setText(QStringLiteral("0"));
+        }
+    }
 }
