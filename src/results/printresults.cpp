@@ -68,6 +68,15 @@ PrintOutcome PrintResults(const ReportInput& input, const QString& printerName,
         return SaveAsPdf(input, QString("The printer \"%1\" is not available.").arg(printerName),
                          feedback);
 
+    // A stopped printer would keep the job without printing it.
+    if (printerInfo.state() == QPrinter::Error) {
+        feedback.ReportFailure(
+            QString("The printer \"%1\" reports an error and cannot print now; nothing was "
+                    "sent to it.")
+                .arg(printerName));
+        return PrintOutcome::Failed;
+    }
+
     QPrinter printer(printerInfo, QPrinter::HighResolution);
     printer.setDocName(kDocumentName);
     if (!printer.isValid())

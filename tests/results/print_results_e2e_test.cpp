@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <memory>
@@ -149,7 +150,32 @@ class PrintResultsEndToEnd : public QObject {
         QFile::remove(printed);
     }
 
-  private:
+      void stoppedPrinterFailsAndSaysSo()
+    {
+        // A second queue that is stopped: set up and removed by the test,
+        // where the user may administer printers.
+        const QString stopped = QString("CryoStopped%1").arg(QCoreApplication::applicationPid());
+        QProcess lpadmin;
+        lpadmin.start("lpadmin", {"-p", stopped, "-v", "cups-pdf:/", "-m", "raw"});
+        if (!lpadmin.waitForFinished(10000) || lpadmin.exitCode() != 0)
+            QSKIP("Cannot add a printer queue here (needs the right to administer CUPS)");
+        const auto removeQueue = qScopeGuard([&] { QProcess::execute("lpadmin", {"-x", stopped}); });
+        QProcess::execute("cupsdisable", {stopped});
+        QTRY_COMPARE_WITH_TIMEOUT(QPrinterInfo::printerInfo(stopped).state(), QPrinter::Error, 10000);
+
+        RecordingFeedback feedback;
+        QCOMPARE(PrintResults(FullestReport(), stopped, feedback), PrintOutcome::Failed);
+        QCOMPARE(feedback.messages.size(), 1);
+        QVERIFY(feedback.messages[0].contains(stopped));
+        QVERIFY(feedback.messages[0].contains("nothing was sent"));
+
+        QProcess lpstat;
+        lpstat.start("lpstat", {"-o", stopped});
+        QVERIFY(lpstat.waitForFinished(10000));
+        QVERIFY(lpstat.readAllStandardOutput().trimmed().isEmpty());
+    }
+
+private:
     QString m_printer;
 };
 
