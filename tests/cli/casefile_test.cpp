@@ -1,0 +1,222 @@
+#include "casefile.h"
+#include "csv.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(CaseFile, UnsetFieldsAreAsAfterLoadAndAFirstProduct)
+{
+    const CaseFile c = ParseCaseFile("cbShrinkage=1\n");
+    ASSERT_FALSE(c.error) << c.error->message;
+    const MainFieldSet& f = c.fields;
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(f.dfsProd[i], "");
+        EXPECT_EQ(f.dfnFactor[i], "0");
+        EXPECT_EQ(f.dfnKrimp[i], "0");
+        EXPECT_EQ(f.dfnDens[i], "0");
+        EXPECT_EQ(f.dfnWarmte[i], "0");
+    }
+    EXPECT_EQ(f.dfnTempIn, "");
+    EXPECT_EQ(f.dfnWeight, "");
+    EXPECT_EQ(f.dfnFactor_sum, "");
+    EXPECT_TRUE(f.rbVertical);
+    EXPECT_FALSE(f.rbHorizontal);
+    EXPECT_TRUE(f.rbLIN);
+    EXPECT_FALSE(f.rbCO2);
+    EXPECT_EQ(f.cmbType, 0);
+    EXPECT_TRUE(f.cbShrinkage);
+    EXPECT_FALSE(f.cbTempDiff);
+}
+
+TEST(CaseFile, TextIsEverythingAfterTheFirstEquals)
+{
+    const CaseFile c = ParseCaseFile("\xEF\xBB\xBF"
+                                     "# a comment = not a field\n"
+                                     "\n"
+                                     "  \t\n"
+                                     "cbTempDiff=1\r\n"
+                                     "dfsNaam=  Smith = Jones  \r\n"
+                                     "dfProject=\n"
+                                     "dfnTempIn =20\n"
+                                     "dfsProd8=#8\r\r\n"
+                                     "dfnWarmte3=0,5");
+    ASSERT_FALSE(c.error) << c.error->message;
+    EXPECT_EQ(c.fields.dfsNaam, "  Smith = Jones  ");
+    EXPECT_EQ(c.fields.dfProject, "");
+    EXPECT_EQ(c.fields.dfnTempIn, "20");
+    EXPECT_EQ(c.fields.dfsProd[7], "#8\r"); // only one trailing CR goes
+    EXPECT_EQ(c.fields.dfnWarmte[2], "0,5");
+}
+
+TEST(CaseFile, TakesEveryFieldOfTheMainWindow)
+{
+    std::string text = "cbShrinkage=1\ncbTempDiff=0\ncmbType=1\nrbLIN=0\nrbCO2=1\nrbHorizontal=1\nrbVertical=0\n";
+    const auto names = MainTexts(DefaultCaseFields());
+    for (const auto& [name, value] : names)
+        text += name + "=" + name + "\n";
+    const CaseFile c = ParseCaseFile(text);
+    ASSERT_FALSE(c.error) << c.error->line << ": " << c.error->message;
+    EXPECT_EQ(names.size(), 6u + 5u * 8u + 8u + 2u);
+    for (const auto& [name, value] : MainTexts(c.fields))
+        EXPECT_EQ(*value, name);
+    EXPECT_EQ(c.fields.dfnWarmte[7], "dfnWarmte8");
+    EXPECT_EQ(c.fields.dfnFinalDimensionSchrink, "dfnFinalDimensionSchrink");
+    EXPECT_EQ(c.fields.cmbType, 1);
+    EXPECT_TRUE(c.fields.rbCO2);
+    EXPECT_TRUE(c.fields.rbHorizontal);
+}
+
+struct PairCase {
+    const char* name;
+    const char* text;
+    bool lin, co2, horizontal, vertical;
+};
+
+class OptionButtons : public testing::TestWithParam<PairCase> {};
+
+// Selecting one button of a pair deselects the other, as in the window.
+TEST_P(OptionButtons, ExcludeEachOther)
+{
+    const PairCase& p = GetParam();
+    const CaseFile c = ParseCaseFile(std::string("cbShrinkage=1\n") + p.text);
+    ASSERT_FALSE(c.error) << c.error->message;
+    EXPECT_EQ(c.fields.rbLIN, p.lin);
+    EXPECT_EQ(c.fields.rbCO2, p.co2);
+    EXPECT_EQ(c.fields.rbHorizontal, p.horizontal);
+    EXPECT_EQ(c.fields.rbVertical, p.vertical);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pairs, OptionButtons,
+                         testing::Values(PairCase{"CO2", "rbCO2=1\n", false, true, false, true},
+                                         PairCase{"NotLIN", "rbLIN=0\n", false, true, false, true},
+                                         PairCase{"Horizontal", "rbHorizontal=1\n", true, false, true, false},
+                                         PairCase{"NotVertical", "rbVertical=0\n", true, false, true, false},
+                                         PairCase{"BothGiven", "rbLIN=0\nrbCO2=1\n", false, true, false, true}),
+                         [](const testing::TestParamInfo<PairCase>& info) { return info.param.name; });
+
+struct FaultCase {
+    const char* name;
+    const char* text;
+    int line;
+    const char* message;
+};
+
+class CaseFileFault : public testing::TestWithParam<FaultCase> {};
+
+TEST_P(CaseFileFault, NamesTheLine)
+{
+    const FaultCase& f = GetParam();
+    const CaseFile c = ParseCaseFile(f.text);
+    ASSERT_TRUE(c.error);
+    EXPECT_EQ(c.error->line, f.line);
+    EXPECT_EQ(c.error->message, f.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, CaseFileFault,
+    testing::Values(
+        FaultCase{"Unknown", "cbShrinkage=1\ndfnTemp=1\n", 2, "unknown field \"dfnTemp\""},
+        FaultCase{"RowNine", "dfnFactor9=1\n", 1, "unknown field \"dfnFactor9\""},
+        FaultCase{"NoEquals", "cbShrinkage=1\n\n # indented\n", 3, "a line without \"=\""},
+        FaultCase{"FlagWord", "cbShrinkage=yes\n", 1, "cbShrinkage takes 0 or 1, not \"yes\""},
+        FaultCase{"FlagBlank", "cbShrinkage=1 \n", 1, "cbShrinkage takes 0 or 1, not \"1 \""},
+        FaultCase{"TypeTwo", "cmbType=2\n", 1, "cmbType takes 0 (Immersion Bath) or 1 (Batch Freezer), not \"2\""},
+        FaultCase{"Twice", "cbShrinkage=1\ncbShrinkage=1\n", 2, "cbShrinkage is given twice"},
+        FaultCase{"Neither", "dfnTempIn=1\n", 0, "exactly one of cbShrinkage and cbTempDiff must be 1; neither is"},
+        FaultCase{"NeitherGivenAsZero", "cbShrinkage=0\ncbTempDiff=0\n", 2,
+                  "exactly one of cbShrinkage and cbTempDiff must be 1; neither is"},
+        FaultCase{"Both", "cbTempDiff=1\ndfnTempIn=1\ncbShrinkage=1\n", 3,
+                  "exactly one of cbShrinkage and cbTempDiff must be 1; both are"},
+        FaultCase{"NoGas", "cbShrinkage=1\nrbCO2=0\nrbLIN=0\n", 3, "rbLIN and rbCO2 cannot both be 0"},
+        FaultCase{"TwoPositions", "rbVertical=1\ncbShrinkage=1\nrbHorizontal=1\n", 3,
+                  "rbHorizontal and rbVertical cannot both be 1"}),
+    [](const testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
+
+TEST(DecimalSeparatorOption, OnlyPointOrComma)
+{
+    EXPECT_EQ(ParseDecimalSeparatorOption("--decimal-separator=."), '.');
+    EXPECT_EQ(ParseDecimalSeparatorOption("--decimal-separator=,"), ',');
+    for (const char* bad : {"--decimal-separator=", "--decimal-separator", "--decimal-separator=;",
+                            "--decimal-separator=.,"}) {
+        EXPECT_TRUE(IsDecimalSeparatorOption(bad)) << bad;
+        EXPECT_FALSE(ParseDecimalSeparatorOption(bad)) << bad;
+    }
+    EXPECT_FALSE(IsDecimalSeparatorOption("--csv"));
+}
+
+TEST(Csv, ReadsQuotedFieldsAndLineBreaks)
+{
+    const CsvTable table = ParseCsv("\xEF\xBB\xBF"
+                                    "a,b,c\r\n"
+                                    "\"x, y\",\"say \"\"hi\"\"\",\"two\r\nlines\"\r\n"
+                                    "\r\n"
+                                    ",,\n"
+                                    "lone\rcr,\"\",last");
+    ASSERT_FALSE(table.error) << table.error->message;
+    ASSERT_EQ(table.records.size(), 4u);
+    EXPECT_EQ(table.records[0].cells, (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(table.records[1].cells, (std::vector<std::string>{"x, y", "say \"hi\"", "two\r\nlines"}));
+    EXPECT_EQ(table.records[2].cells, (std::vector<std::string>{"", "", ""}));
+    EXPECT_EQ(table.records[2].line, 5);
+    EXPECT_EQ(table.records[3].cells, (std::vector<std::string>{"lone\rcr", "", "last"}));
+    EXPECT_EQ(table.records[3].line, 6);
+}
+
+TEST(Csv, TrailingCommaEndsWithAnEmptyField)
+{
+    const CsvTable table = ParseCsv("a,b\n1,");
+    ASSERT_FALSE(table.error);
+    ASSERT_EQ(table.records.size(), 2u);
+    EXPECT_EQ(table.records[1].cells, (std::vector<std::string>{"1", ""}));
+}
+
+struct CsvFaultCase {
+    const char* name;
+    const char* text;
+    int line;
+    const char* message;
+};
+
+class CsvFault : public testing::TestWithParam<CsvFaultCase> {};
+
+TEST_P(CsvFault, NamesTheLine)
+{
+    const CsvFaultCase& f = GetParam();
+    const CsvTable table = ParseCsv(f.text);
+    ASSERT_TRUE(table.error);
+    EXPECT_EQ(table.error->line, f.line);
+    EXPECT_EQ(table.error->message, f.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, CsvFault,
+    testing::Values(CsvFaultCase{"Unclosed", "a\n\"open\nstill open", 2, "a quoted field is not closed"},
+                    CsvFaultCase{"AfterClosingQuote", "a\n\"x\"y\n", 2, "text after the closing quote of a field"},
+                    CsvFaultCase{"QuoteInside", "a,b\n1,x\"y\n", 2, "a quote inside a field that is not quoted"}),
+    [](const testing::TestParamInfo<CsvFaultCase>& info) { return info.param.name; });
+
+TEST(Csv, QuotesOnlyWhatNeedsIt)
+{
+    std::string out;
+    for (const char* cell : {"plain", "a,b", "say \"hi\"", "two\r\nlines", ""}) {
+        AppendCsvCell(out, cell);
+        out += '|';
+    }
+    EXPECT_EQ(out, "plain|\"a,b\"|\"say \"\"hi\"\"\"|\"two\r\nlines\"||");
+
+    // What is written reads back the same.
+    std::string row;
+    const std::vector<std::string> cells = {"x, y", "\"", "\r\n", "", " blank "};
+    for (const std::string& cell : cells) {
+        if (!row.empty())
+            row += ',';
+        AppendCsvCell(row, cell);
+    }
+    const CsvTable table = ParseCsv(row);
+    ASSERT_FALSE(table.error);
+    ASSERT_EQ(table.records.size(), 1u);
+    EXPECT_EQ(table.records[0].cells, cells);
+}
+
+} // namespace
