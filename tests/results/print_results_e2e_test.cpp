@@ -19,6 +19,11 @@
 
 #include <memory>
 
+#ifdef Q_OS_UNIX
+#include <pwd.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 class RecordingFeedback : public PrintFeedback {
@@ -44,8 +49,17 @@ QString CupsPdfFolder()
             if (const auto match = out.match(line); match.hasMatch())
                 folder = match.captured(1);
     }
-    return folder.replace("${HOME}", QDir::homePath())
-        .replace("${USER}", qEnvironmentVariable("USER"));
+    // cups-pdf takes the user's name and home folder from the user
+    // database, not from the environment.
+    QString home = QDir::homePath();
+    QString name = qEnvironmentVariable("USER");
+#ifdef Q_OS_UNIX
+    if (const passwd* user = getpwuid(getuid())) {
+        home = QString::fromLocal8Bit(user->pw_dir);
+        name = QString::fromLocal8Bit(user->pw_name);
+    }
+#endif
+    return folder.replace("${HOME}", home).replace("${USER}", name);
 }
 
 bool PrintsToPdfFiles(const QString& printer)
