@@ -1,0 +1,335 @@
+// The start-up sequence, the intro dialog and the About box.
+
+#include "startup/dlgabouttervalon.h"
+#include "startup/dlgintro.h"
+#include "startup/maker.h"
+#include "startup/numbertext.h"
+#include "startup/removeclosemenu.h"
+#include "startup/startupsequence.h"
+#include "wizard/frmmain.h"
+#include "wizard/tabcontrol.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QtTest/qtestspontaneevent.h>
+
+#include <functional>
+
+namespace {
+
+// Counts how often a window is shown, so a test can tell it was never seen.
+class ShowCounter : public QObject {
+public:
+    explicit ShowCounter(QWidget* watched) { watched->installEventFilter(this); }
+    int shows = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            ++shows;
+        }
+        return false;
+    }
+};
+
+QPushButton* Button(QWidget* window, const char* name)
+{
+    return window->findChild<QPushButton*>(QString::fromLatin1(name));
+}
+
+QCheckBox* Box(QWidget* window, const char* name)
+{
+    return window->findChild<QCheckBox*>(QString::fromLatin1(name));
+}
+
+// Runs the steps against the intro dialog once it is up; whatever the steps
+// leave open is declined afterwards, so a failing step cannot hang the test.
+void WhenIntroIsUp(std::function<void(dlgIntro*)> steps)
+{
+    QTimer::singleShot(0, [steps] {
+        auto* intro = qobject_cast<dlgIntro*>(QApplication::activeModalWidget());
+        if (intro == nullptr) {
+            return;
+        }
+        steps(intro);
+        if (intro->isVisible()) {
+            intro->reject();
+        }
+    });
+}
+
+void Click(QWidget* widget)
+{
+    QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+} // namespace
+
+class StartupTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void introIsShownOverTheLoadedHiddenMainWindow();
+    void declineEndsTheProgramWithoutTheMainWindowEverShown_data();
+    void declineEndsTheProgramWithoutTheMainWindowEverShown();
+    void nextWithoutAChoiceDoesNothing();
+    void theTwoChoicesExcludeEachOther_data();
+    void theTwoChoicesExcludeEachOther();
+    void nextHandsTheChoiceToTheMainWindow_data();
+    void nextHandsTheChoiceToTheMainWindow();
+    void introRefusesEveryCloseButItsOwnButtons_data();
+    void introRefusesEveryCloseButItsOwnButtons();
+    void mainSetsTheDecimalMarkBeforeAnyWindow();
+    void aboutBoxShowsTheFixedContent();
+};
+
+void StartupTest::introIsShownOverTheLoadedHiddenMainWindow()
+{
+    frmMain mainWindow;
+    bool introUp = false;
+    bool mainHidden = false;
+    bool ownedByMain = false;
+    QStringList visibleAtLoad;
+    WhenIntroIsUp([&](dlgIntro* intro) {
+        introUp = intro->isVisible() && intro->isModal();
+        mainHidden = !mainWindow.isVisible();
+        ownedByMain = intro->parentWidget() == &mainWindow;
+        for (QWidget* child : intro->findChildren<QWidget*>()) {
+            if (child->isVisible()) {
+                visibleAtLoad << child->objectName();
+            }
+        }
+    });
+    QVERIFY(!ShowIntro(mainWindow));
+    QVERIFY(introUp);
+    QVERIFY(mainHidden);
+    QVERIFY(ownedByMain);
+    visibleAtLoad.sort();
+    QCOMPARE(visibleAtLoad, QStringList({"CancelButton", "OKButton"}));
+}
+
+void StartupTest::declineEndsTheProgramWithoutTheMainWindowEverShown_data()
+{
+    QTest::addColumn<bool>("acceptFirst");
+    QTest::newRow("decline the terms") << false;
+    QTest::newRow("decline after accepting") << true;
+}
+
+void StartupTest::declineEndsTheProgramWithoutTheMainWindowEverShown()
+{
+    QFETCH(bool, acceptFirst);
+    frmMain mainWindow;
+    ShowCounter counter(&mainWindow);
+    WhenIntroIsUp([&](dlgIntro* intro) {
+        if (acceptFirst) {
+            Click(Button(intro, "OKButton"));
+            Click(Box(intro, "cbShrinkage"));
+        }
+        Click(Button(intro, "CancelButton"));
+    });
+    QVERIFY(!ShowIntro(mainWindow));
+    QCOMPARE(counter.shows, 0);
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    QVERIFY(!mainWindow.cbShrinkage()->isChecked());
+}
+
+void StartupTest::nextWithoutAChoiceDoesNothing()
+{
+    frmMain mainWindow;
+    bool stillOpen = false;
+    bool nextStillThere = false;
+    bool mainStillHidden = false;
+    bool nextWorksOnceChosen = false;
+    WhenIntroIsUp([&](dlgIntro* intro) {
+        Click(Button(intro, "OKButton"));
+        Click(Button(intro, "pbNext"));
+        stillOpen = intro->isVisible();
+        nextStillThere = Button(intro, "pbNext")->isVisible() && !Button(intro, "OKButton")->isVisible();
+        mainStillHidden = !mainWindow.isVisible();
+        // Ticking and unticking the only box leaves no choice again.
+        Click(Box(intro, "cbTempDiff"));
+        Click(Box(intro, "cbTempDiff"));
+        Click(Button(intro, "pbNext"));
+        stillOpen = stillOpen && intro->isVisible();
+        Click(Box(intro, "cbTempDiff"));
+        Click(Button(intro, "pbNext"));
+        nextWorksOnceChosen = !intro->isVisible();
+    });
+    QVERIFY(ShowIntro(mainWindow));
+    QVERIFY(stillOpen);
+    QVERIFY(nextStillThere);
+    QVERIFY(mainStillHidden);
+    QVERIFY(nextWorksOnceChosen);
+}
+
+void StartupTest::theTwoChoicesExcludeEachOther_data()
+{
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<bool>("tempDiff");
+    QTest::addColumn<bool>("shrinkage");
+    QTest::newRow("shrinkage alone") << QStringList{"cbShrinkage"} << false << true;
+    QTest::newRow("temperature difference alone") << QStringList{"cbTempDiff"} << true << false;
+    QTest::newRow("shrinkage unticks temperature difference")
+        << QStringList{"cbTempDiff", "cbShrinkage"} << false << true;
+    QTest::newRow("temperature difference unticks shrinkage")
+        << QStringList{"cbShrinkage", "cbTempDiff"} << true << false;
+    QTest::newRow("unticking the only one leaves none") << QStringList{"cbShrinkage", "cbShrinkage"} << false
+                                                        << false;
+    QTest::newRow("back and forth") << QStringList{"cbShrinkage", "cbTempDiff", "cbShrinkage"} << false << true;
+}
+
+void StartupTest::theTwoChoicesExcludeEachOther()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(bool, tempDiff);
+    QFETCH(bool, shrinkage);
+    frmMain mainWindow;
+    dlgIntro intro(&mainWindow, mainWindow.cbTempDiff(), mainWindow.cbShrinkage());
+    intro.show();
+    Click(Button(&intro, "OKButton"));
+    for (const QString& name : clicks) {
+        Click(Box(&intro, qPrintable(name)));
+    }
+    QCOMPARE(Box(&intro, "cbTempDiff")->isChecked(), tempDiff);
+    QCOMPARE(Box(&intro, "cbShrinkage")->isChecked(), shrinkage);
+}
+
+void StartupTest::nextHandsTheChoiceToTheMainWindow_data()
+{
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<bool>("temperatureTab");
+    QTest::addColumn<bool>("shrinkageTab");
+    QTest::newRow("Calculate a Shrinkage") << "cbShrinkage" << true << false;
+    QTest::newRow("Calculate a Temperature Difference") << "cbTempDiff" << false << true;
+}
+
+void StartupTest::nextHandsTheChoiceToTheMainWindow()
+{
+    QFETCH(QString, choice);
+    QFETCH(bool, temperatureTab);
+    QFETCH(bool, shrinkageTab);
+    frmMain mainWindow;
+    mainWindow.Activate();
+    WhenIntroIsUp([&](dlgIntro* intro) {
+        Click(Button(intro, "OKButton"));
+        Click(Box(intro, qPrintable(choice)));
+        Click(Button(intro, "pbNext"));
+    });
+    QVERIFY(ShowIntro(mainWindow));
+    QVERIFY(mainWindow.isVisible());
+    QCOMPARE(mainWindow.cbShrinkage()->isChecked(), choice == "cbShrinkage");
+    QCOMPARE(mainWindow.cbTempDiff()->isChecked(), choice == "cbTempDiff");
+
+    // The first view: the Installation page, Calculate off, nitrogen forced.
+    TabControl* tabs = mainWindow.SSTab1();
+    QCOMPARE(tabs->CurrentIndex(), int(frmMain::TabInstallation));
+    QCOMPARE(tabs->TabCaption(tabs->CurrentIndex()), QStringLiteral(" Installation"));
+    QCOMPARE(tabs->IsTabAvailable(frmMain::TabCustomer), true);
+    QCOMPARE(tabs->IsTabAvailable(frmMain::TabProduct), true);
+    QCOMPARE(tabs->IsTabAvailable(frmMain::TabTemperature), temperatureTab);
+    QCOMPARE(tabs->IsTabAvailable(frmMain::TabShrinkage), shrinkageTab);
+    QCOMPARE(tabs->IsTabAvailable(frmMain::TabProduction), false);
+    QCOMPARE(tabs->IsTabAvailable(frmMain::TabInstallation), true);
+    auto* calculate = Button(&mainWindow, "pbBereken");
+    QVERIFY(!calculate->isEnabled());
+    QCOMPARE(calculate->toolTip(), QStringLiteral("Calculate"));
+    QCOMPARE(mainWindow.findChild<QLabel*>("lblBar")->text(), QStringLiteral("bar (1-10bar)"));
+    auto* lin = mainWindow.findChild<QWidget*>("rbLIN");
+    auto* co2 = mainWindow.findChild<QWidget*>("rbCO2");
+    QVERIFY(!lin->isEnabled());
+    QVERIFY(!co2->isEnabled());
+    QVERIFY(mainWindow.FieldSet().rbLIN);
+    QVERIFY(!mainWindow.FieldSet().rbCO2);
+}
+
+void StartupTest::introRefusesEveryCloseButItsOwnButtons_data()
+{
+    QTest::addColumn<QString>("attempt");
+    // Alt+F4 reaches the window as the same close request as the frame's.
+    QTest::newRow("close from the frame or Alt+F4") << "frame";
+    QTest::newRow("escape key") << "escape";
+}
+
+void StartupTest::introRefusesEveryCloseButItsOwnButtons()
+{
+    QFETCH(QString, attempt);
+    frmMain mainWindow;
+    dlgIntro intro(&mainWindow, mainWindow.cbTempDiff(), mainWindow.cbShrinkage());
+    intro.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&intro));
+    QVERIFY(!(intro.windowFlags() & Qt::WindowCloseButtonHint));
+    QVERIFY(!(intro.windowFlags() & Qt::WindowSystemMenuHint));
+
+    if (attempt == "frame") {
+        // The platform's close request, as the title bar or the window menu
+        // would deliver it; sendEvent would mark it as the program's own.
+        QCloseEvent close;
+        QSpontaneKeyEvent::setSpontaneous(&close);
+        QApplication::instance()->notify(&intro, &close);
+        QVERIFY(!close.isAccepted());
+    } else {
+        QTest::keyClick(&intro, Qt::Key_Escape);
+    }
+    QVERIFY(intro.isVisible());
+    QCOMPARE(intro.result(), int(QDialog::Rejected));
+    QVERIFY(Button(&intro, "OKButton")->isVisible());
+
+    // Its own Decline still ends it.
+    Click(Button(&intro, "CancelButton"));
+    QVERIFY(!intro.isVisible());
+}
+
+void StartupTest::mainSetsTheDecimalMarkBeforeAnyWindow()
+{
+    // Under the C locale the mark is the point, whatever was set before.
+    qputenv("LC_ALL", "C");
+    SetDecimalSeparator(',');
+    QString markWhileIntroUp;
+    WhenIntroIsUp([&](dlgIntro* intro) {
+        markWhileIntroUp = QString::fromStdString(DecimalSeparator());
+        Click(Button(intro, "CancelButton"));
+    });
+    QCOMPARE(Main(), 0);
+    QCOMPARE(markWhileIntroUp, QStringLiteral("."));
+}
+
+void StartupTest::aboutBoxShowsTheFixedContent()
+{
+    frmMain owner;
+    dlgAboutTervalon about(&owner);
+    QCOMPARE(about.windowTitle(), QStringLiteral("About Tervalon NV"));
+    QVERIFY(about.parentWidget() == &owner);
+    QCOMPARE(about.size(), QSize(6270 / 15, 3000 / 15));
+    const QList<QPair<const char*, QString>> labels{
+        {"lblTervalon", "Tervalon"},
+        {"Label1", Maker::Street},
+        {"Label2", Maker::PostcodeCity},
+        {"Label3", Maker::Country},
+        {"Label4", QStringLiteral("Tel. ") + Maker::Telephone},
+        {"Label5", QStringLiteral("Fax ") + Maker::Fax},
+        {"Label6", QStringLiteral("Email    ") + Maker::Email},
+        {"Label7", "Cryogenic Shrinkage"},
+        {"Label8", "Version 5.00"},
+    };
+    for (const auto& [name, text] : labels) {
+        auto* label = about.findChild<QLabel*>(name);
+        QVERIFY2(label != nullptr, name);
+        QCOMPARE(label->text(), text);
+    }
+    QCOMPARE(about.findChild<QLabel*>("Image1")->pixmap().size(), QSize(300, 90));
+    QCOMPARE(Button(&about, "OKButton")->text(), QStringLiteral("Close"));
+
+    about.show();
+    Click(Button(&about, "OKButton"));
+    QVERIFY(!about.isVisible());
+}
+
+QTEST_MAIN(StartupTest)
+#include "startup_test.moc"
