@@ -18,6 +18,8 @@ private slots:
     void stateAfterLoad();
     void pressureRange_data();
     void pressureRange();
+    void otherMarkKeyByKey_data();
+    void otherMarkKeyByKey();
     void gasChangeRetestsPressure_data();
     void gasChangeRetestsPressure();
     void typeOfCooling();
@@ -104,6 +106,29 @@ void FieldHandlersTest::pressureRange()
     QCOMPARE(main.IsRed("dfnPressure"), red);
     QCOMPARE(main.IsComplete(frmMain::TabInstallation), !red);
     QCOMPARE(main.Control<QLabel>("lblBar")->text(), co2 ? kCO2Range : kNitrogenRange);
+}
+
+void FieldHandlersTest::otherMarkKeyByKey_data()
+{
+    QTest::addColumn<char>("mark");
+    QTest::addColumn<QString>("keys");
+
+    QTest::newRow("point: CO2 typed 14,5") << '.' << "14,5";
+    QTest::newRow("comma: CO2 typed 14.5") << ',' << "14.5";
+}
+
+// The same pressures as above, typed key by key instead of pasted.
+void FieldHandlersTest::otherMarkKeyByKey()
+{
+    QFETCH(char, mark);
+    QFETCH(QString, keys);
+
+    MainWindowDriver main(Choice::Shrinkage, mark);
+    main.ChooseCO2();
+    main.Type("dfnPressure", keys);
+
+    QEXPECT_FAIL("", "the number text takes no trailing grouping mark: 14 and the other mark is erased", Continue);
+    QCOMPARE(main.Text("dfnPressure"), keys);
 }
 
 void FieldHandlersTest::gasChangeRetestsPressure_data()
