@@ -32,8 +32,8 @@ std::string ToBinaryString(double value);
 // The scrambled line for a record of code page 1252 bytes, with the given
 // selector and eight key characters (key[0] is key position 1). No value when
 // the key is not eight characters long or a character cannot come back
-// through DecodeLine: with a key code from 1 to 254, code 255 at an odd
-// position of the record and code 0 at an even one (counting from 1), where
-// the wrap by 255 cannot reach them.
+// through DecodeLine: with any key code but 0, code 255 at an odd position of
+// the record (counting from 1) and code 0 at an even one, where the wrap by
+// 255 cannot reach them.
 std::optional<std::string> EncodeLine(std::string_view record, std::uint8_t selector,
                                       std::string_view key);
