@@ -15,8 +15,7 @@
 
 namespace {
 
-MainFieldSet TypicalCase(int type, bool co2)
-{
+MainFieldSet TypicalCase(int type, bool co2) {
     MainFieldSet main;
     main.dfnFactor = {"60", "40", "0", "0", "0", "0", "0", "0"};
     main.dfnKrimp = {"11.5", "23", "0", "0", "0", "0", "0", "0"};
@@ -36,8 +35,7 @@ MainFieldSet TypicalCase(int type, bool co2)
     return main;
 }
 
-void RunOnce(benchmark::State& state, int type, bool co2)
-{
+void RunOnce(benchmark::State& state, int type, bool co2) {
     SetDecimalSeparator('.');
     const MainFieldSet typical = TypicalCase(type, co2);
     ResultFieldSet results = ResultFieldSet::AfterLoad(co2);
@@ -58,9 +56,15 @@ void RunOnce(benchmark::State& state, int type, bool co2)
     }
 }
 
-void BM_RunCalculation_Immersion(benchmark::State& state) { RunOnce(state, 0, false); }
-void BM_RunCalculation_NitrogenBatchFreezer(benchmark::State& state) { RunOnce(state, 1, false); }
-void BM_RunCalculation_CO2BatchFreezer(benchmark::State& state) { RunOnce(state, 1, true); }
+void BM_RunCalculation_Immersion(benchmark::State& state) {
+    RunOnce(state, 0, false);
+}
+void BM_RunCalculation_NitrogenBatchFreezer(benchmark::State& state) {
+    RunOnce(state, 1, false);
+}
+void BM_RunCalculation_CO2BatchFreezer(benchmark::State& state) {
+    RunOnce(state, 1, true);
+}
 
 BENCHMARK(BM_RunCalculation_Immersion);
 BENCHMARK(BM_RunCalculation_NitrogenBatchFreezer);
@@ -68,35 +72,42 @@ BENCHMARK(BM_RunCalculation_CO2BatchFreezer);
 
 // 100,000 cases of both calculations in all three installations, with a
 // mix of two materials.
-std::filesystem::path GeneratedCases()
-{
-    const std::filesystem::path path = std::filesystem::temp_directory_path() / "cryoshrink-bench-cases.csv";
+std::filesystem::path GeneratedCases() {
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / "cryoshrink-bench-cases.csv";
     std::ofstream file(path, std::ios::binary);
-    file << "cbShrinkage,cbTempDiff,dfsProd1,dfnFactor1,dfnKrimp1,dfnWarmte1,dfsProd2,dfnFactor2,dfnKrimp2,"
+    file << "cbShrinkage,cbTempDiff,dfsProd1,dfnFactor1,dfnKrimp1,dfnWarmte1,dfsProd2,dfnFactor2,"
+            "dfnKrimp2,"
             "dfnWarmte2,dfnWeight,dfnTempIn,dfnTempOut,dfnStartingDimension,dfnStartTemperature,"
-            "dfnStartingDimensionShrink,dfnFinalDimensionSchrink,cmbType,rbCO2,dfnPressure,dfnVolume\r\n";
+            "dfnStartingDimensionShrink,dfnFinalDimensionSchrink,cmbType,rbCO2,dfnPressure,"
+            "dfnVolume\r\n";
     std::mt19937 random(7);
-    auto between = [&](int low, int high) { return low + static_cast<int>(random() % (high - low + 1)); };
+    auto between = [&](int low, int high) {
+        return low + static_cast<int>(random() % (high - low + 1));
+    };
     for (int i = 0; i < 100000; ++i) {
         const bool shrinkage = i % 2 == 0;
         const int installation = i % 3;
         const int inlet = between(-20, 120);
-        const int outlet = installation == 0 ? between(-196, -100) : installation == 1 ? between(-60, -20) : between(-40, 0);
+        const int outlet = installation == 0   ? between(-196, -100)
+                           : installation == 1 ? between(-60, -20)
+                                               : between(-40, 0);
         const int dimension = between(10, 2000);
-        file << (shrinkage ? "1,0," : "0,1,") << "Steel,60,11.5,0.46,Aluminium,40,23,0.9," << between(100, 50000)
-             << ',' << inlet << ',' << outlet << ',' << dimension << ',' << inlet << ',' << dimension << ','
-             << dimension - between(1, 20) * dimension / 10000.0 << ',' << (installation == 0 ? 0 : 1) << ','
-             << (installation == 2 ? 1 : 0) << ',' << (installation == 2 ? between(14, 24) : between(1, 10)) << ','
-             << between(100, 5000) << "\r\n";
+        file << (shrinkage ? "1,0," : "0,1,") << "Steel,60,11.5,0.46,Aluminium,40,23,0.9,"
+             << between(100, 50000) << ',' << inlet << ',' << outlet << ',' << dimension << ','
+             << inlet << ',' << dimension << ',' << dimension - between(1, 20) * dimension / 10000.0
+             << ',' << (installation == 0 ? 0 : 1) << ',' << (installation == 2 ? 1 : 0) << ','
+             << (installation == 2 ? between(14, 24) : between(1, 10)) << ',' << between(100, 5000)
+             << "\r\n";
     }
     return path;
 }
 
-void BM_CliCsv100000Cases(benchmark::State& state)
-{
+void BM_CliCsv100000Cases(benchmark::State& state) {
     const std::filesystem::path cases = GeneratedCases();
-    const std::string command =
-        std::string("'") + CS_CLI_PATH + "' calc --csv --decimal-separator=. '" + cases.string() + "' > /dev/null";
+    const std::string command = std::string("'") + CS_CLI_PATH +
+                                "' calc --csv --decimal-separator=. '" + cases.string() +
+                                "' > /dev/null";
     for (auto _ : state) {
         if (std::system(command.c_str()) != 0) {
             state.SkipWithError("cryoshrink-cli failed");

@@ -21,9 +21,11 @@ namespace fields {
 inline constexpr FieldId dfnTempIn{"dfnTempIn", "Temperature at Inlet"};
 inline constexpr FieldId dfnTempOut{"dfnTempOut", "Temperature at Outlet"};
 inline constexpr FieldId dfnStartingDimension{"dfnStartingDimension", "Starting Dimension"};
-inline constexpr FieldId dfnStartingDimensionShrink{"dfnStartingDimensionShrink", "Starting Dimension"};
+inline constexpr FieldId dfnStartingDimensionShrink{"dfnStartingDimensionShrink",
+                                                    "Starting Dimension"};
 inline constexpr FieldId dfnFinalDimensionSchrink{"dfnFinalDimensionSchrink", "Final Dimension"};
-inline constexpr FieldId dfnStartTemperature{"dfnStartTemperature", "Starting Temperature of Material"};
+inline constexpr FieldId dfnStartTemperature{"dfnStartTemperature",
+                                             "Starting Temperature of Material"};
 inline constexpr FieldId dfnWeight{"dfnWeight", "Product Weight"};
 inline constexpr FieldId dfnPressure{"dfnPressure", "Pressure set point"};
 inline constexpr FieldId dfnVolume{"dfnVolume", "Volume"};
@@ -35,14 +37,21 @@ inline constexpr FieldId dfnHeat{"dfnHeat", "Enthalpy"};
 inline constexpr FieldId dfnResidence{"dfnResidence", "Residence Time"};
 inline constexpr FieldId dfnResMin{"dfnResMin", "min"};
 
-inline FieldId dfnFactor(int row) { return {"dfnFactor", "% of product row", row}; }
-inline FieldId dfnKrimp(int row) { return {"dfnKrimp", "Shrinkage coefficient of product row", row}; }
-inline FieldId dfnWarmte(int row) { return {"dfnWarmte", "Heat content of product row", row}; }
+inline FieldId dfnFactor(int row) {
+    return {"dfnFactor", "% of product row", row};
+}
+inline FieldId dfnKrimp(int row) {
+    return {"dfnKrimp", "Shrinkage coefficient of product row", row};
+}
+inline FieldId dfnWarmte(int row) {
+    return {"dfnWarmte", "Heat content of product row", row};
+}
 } // namespace fields
 
 class CalculationRun {
-public:
-    CalculationRun(MainFieldSet& main, ResultFieldSet& results) : m_main(main), m_results(results) {}
+  public:
+    CalculationRun(MainFieldSet& main, ResultFieldSet& results)
+        : m_main(main), m_results(results) {}
 
     MainFieldSet& Main() { return m_main; }
     ResultFieldSet& Results() { return m_results; }
@@ -62,7 +71,7 @@ public:
     // Writes the number rounded to n decimals, halves to even.
     static void WriteRounded(std::string& field, Number value, int decimals);
 
-private:
+  private:
     MainFieldSet& m_main;
     ResultFieldSet& m_results;
     MixAverages m_mix;

@@ -2,8 +2,7 @@
 
 // The energy to take out of one piece between the two temperatures of the
 // chosen calculation; warming counts the same as cooling.
-void CalculateHeat(CalculationRun& run)
-{
+void CalculateHeat(CalculationRun& run) {
     MainFieldSet& main = run.Main();
     ResultFieldSet& results = run.Results();
     const Number c = run.Mix().nWarmteInhoudMix;
@@ -19,8 +18,10 @@ void CalculateHeat(CalculationRun& run)
     if (main.cbTempDiff) {
         const Number w = CalculationRun::Read(main.dfnWeight, fields::dfnWeight);
         const Number ta = CalculationRun::Read(results.dfnTempDiff, fields::dfnTempDiff);
-        const Number tb = CalculationRun::Read(main.dfnStartTemperature, fields::dfnStartTemperature);
+        const Number tb =
+            CalculationRun::Read(main.dfnStartTemperature, fields::dfnStartTemperature);
         CalculationRun::Write(results.dfnHeat, ((w / 1000) * Abs(ta - tb)) * c);
     }
-    CalculationRun::WriteRounded(results.dfnHeat, CalculationRun::Read(results.dfnHeat, fields::dfnHeat), 3);
+    CalculationRun::WriteRounded(results.dfnHeat,
+                                 CalculationRun::Read(results.dfnHeat, fields::dfnHeat), 3);
 }

@@ -4,8 +4,7 @@
 
 // The verdict: the final temperature against the lowest temperature the
 // installation reaches and the upper limit.
-void CheckLimits(CalculationRun& run)
-{
+void CheckLimits(CalculationRun& run) {
     const MainFieldSet& main = run.Main();
     ResultFieldSet& results = run.Results();
 
@@ -21,9 +20,12 @@ void CheckLimits(CalculationRun& run)
 
     std::string remark;
     for (const Limit& limit : {
-             Limit{finalTemperature() < -196 && immersion && main.rbLIN, remarks::kLinImmersionLimit},
-             Limit{finalTemperature() < -60 && batchFreezer && main.rbLIN, remarks::kLinBatchFreezerLimit},
-             Limit{finalTemperature() < -40 && batchFreezer && main.rbCO2, remarks::kCo2BatchFreezerLimit},
+             Limit{finalTemperature() < -196 && immersion && main.rbLIN,
+                   remarks::kLinImmersionLimit},
+             Limit{finalTemperature() < -60 && batchFreezer && main.rbLIN,
+                   remarks::kLinBatchFreezerLimit},
+             Limit{finalTemperature() < -40 && batchFreezer && main.rbCO2,
+                   remarks::kCo2BatchFreezerLimit},
              Limit{finalTemperature() > 250, remarks::kAboveLimits},
          }) {
         if (limit.holds) {
@@ -35,7 +37,8 @@ void CheckLimits(CalculationRun& run)
 
     // No cooling, or one the installation cannot reach: no consumption and
     // no residence time to show.
-    const Number startTemperature = CalculationRun::Read(results.dfnStartTemp, fields::dfnStartTemp);
+    const Number startTemperature =
+        CalculationRun::Read(results.dfnStartTemp, fields::dfnStartTemp);
     if (!remark.empty() || finalTemperature() >= startTemperature) {
         results.frmResidenceVisible = false;
         results.frmCO2ConsVisible = false;

@@ -1,7 +1,6 @@
 #include "engine/steps.h"
 
-void CalculateMixAverages(CalculationRun& run)
-{
+void CalculateMixAverages(CalculationRun& run) {
     const MainFieldSet& main = run.Main();
     // The shares are percentages and are not normalised by their total.
     Number krimp = 0.0;

@@ -4,8 +4,7 @@
 
 // How long a piece stays in the installation, in seconds and split into
 // whole minutes and remaining seconds.
-void CalculateResidence(CalculationRun& run)
-{
+void CalculateResidence(CalculationRun& run) {
     MainFieldSet& main = run.Main();
     ResultFieldSet& results = run.Results();
 
@@ -26,7 +25,8 @@ void CalculateResidence(CalculationRun& run)
         taField = fields::dfnStartTemperature;
         tb = &results.dfnTempDiff;
         tbField = fields::dfnTempDiff;
-        d = CalculationRun::Read(main.dfnStartingDimensionShrink, fields::dfnStartingDimensionShrink);
+        d = CalculationRun::Read(main.dfnStartingDimensionShrink,
+                                 fields::dfnStartingDimensionShrink);
     }
 
     // The installation's reference temperature and factor; none for a batch
@@ -48,16 +48,20 @@ void CalculateResidence(CalculationRun& run)
     }
 
     if (installation && ta != nullptr) {
-        const Number tmean = (CalculationRun::Read(*ta, taField) + CalculationRun::Read(*tb, tbField)) / 2;
+        const Number tmean =
+            (CalculationRun::Read(*ta, taField) + CalculationRun::Read(*tb, tbField)) / 2;
         const Number e = CalculationRun::Read(results.dfnHeat, fields::dfnHeat);
-        const Number t = Divide(e * ((d * 0.708) * k), tmean - tm,
-                                "the mean temperature of the part equals the installation's reference temperature of " +
-                                    NumberToText(tm.Value()) + " °C");
+        const Number t = Divide(
+            e * ((d * 0.708) * k), tmean - tm,
+            "the mean temperature of the part equals the installation's reference temperature of " +
+                NumberToText(tm.Value()) + " °C");
         CalculationRun::WriteRounded(results.dfnResidence, t, 0);
     }
 
     const Number s = CalculationRun::Read(results.dfnResidence, fields::dfnResidence);
     CalculationRun::Write(results.dfnResMin, WholePart((s / 60).Value()));
     const Number m = CalculationRun::Read(results.dfnResMin, fields::dfnResMin);
-    CalculationRun::Write(results.dfnResSec, CalculationRun::Read(results.dfnResidence, fields::dfnResidence) - m * 60);
+    CalculationRun::Write(results.dfnResSec,
+                          CalculationRun::Read(results.dfnResidence, fields::dfnResidence) -
+                              m * 60);
 }

@@ -2,8 +2,7 @@
 
 // How much a dimension changes between the inlet and the outlet temperature,
 // with the mean of the coefficients at the two ends.
-void CalculateShrinkage(CalculationRun& run)
-{
+void CalculateShrinkage(CalculationRun& run) {
     MainFieldSet& main = run.Main();
     ResultFieldSet& results = run.Results();
 
@@ -22,7 +21,8 @@ void CalculateShrinkage(CalculationRun& run)
     CalculationRun::WriteRounded(results.dfnStartDimension, l, 3);
     // Rounded as displayed, not from the full value.
     CalculationRun::Write(results.dfnShrink, lf);
-    CalculationRun::WriteRounded(results.dfnShrink, CalculationRun::Read(results.dfnShrink, fields::dfnShrink), 3);
+    CalculationRun::WriteRounded(results.dfnShrink,
+                                 CalculationRun::Read(results.dfnShrink, fields::dfnShrink), 3);
     CalculationRun::WriteRounded(results.dfnStartTemp, tin, 0);
     CalculationRun::WriteRounded(results.dfnTempDiff, tout, 0);
 }

@@ -5,8 +5,7 @@
 
 namespace {
 
-TEST(CaseFile, UnsetFieldsAreAsAfterLoadAndAFirstProduct)
-{
+TEST(CaseFile, UnsetFieldsAreAsAfterLoadAndAFirstProduct) {
     const CaseFile c = ParseCaseFile("cbShrinkage=1\n");
     ASSERT_FALSE(c.error) << c.error->message;
     const MainFieldSet& f = c.fields;
@@ -29,8 +28,7 @@ TEST(CaseFile, UnsetFieldsAreAsAfterLoadAndAFirstProduct)
     EXPECT_FALSE(f.cbTempDiff);
 }
 
-TEST(CaseFile, TextIsEverythingAfterTheFirstEquals)
-{
+TEST(CaseFile, TextIsEverythingAfterTheFirstEquals) {
     const CaseFile c = ParseCaseFile("\xEF\xBB\xBF"
                                      "# a comment = not a field\n"
                                      "\n"
@@ -49,9 +47,9 @@ TEST(CaseFile, TextIsEverythingAfterTheFirstEquals)
     EXPECT_EQ(c.fields.dfnWarmte[2], "0,5");
 }
 
-TEST(CaseFile, TakesEveryFieldOfTheMainWindow)
-{
-    std::string text = "cbShrinkage=1\ncbTempDiff=0\ncmbType=1\nrbLIN=0\nrbCO2=1\nrbHorizontal=1\nrbVertical=0\n";
+TEST(CaseFile, TakesEveryFieldOfTheMainWindow) {
+    std::string text =
+        "cbShrinkage=1\ncbTempDiff=0\ncmbType=1\nrbLIN=0\nrbCO2=1\nrbHorizontal=1\nrbVertical=0\n";
     const auto names = MainTexts(DefaultCaseFields());
     for (const auto& [name, value] : names)
         text += name + "=" + name + "\n";
@@ -76,8 +74,7 @@ struct PairCase {
 class OptionButtons : public testing::TestWithParam<PairCase> {};
 
 // Selecting one button of a pair deselects the other, as in the window.
-TEST_P(OptionButtons, ExcludeEachOther)
-{
+TEST_P(OptionButtons, ExcludeEachOther) {
     const PairCase& p = GetParam();
     const CaseFile c = ParseCaseFile(std::string("cbShrinkage=1\n") + p.text);
     ASSERT_FALSE(c.error) << c.error->message;
@@ -87,13 +84,14 @@ TEST_P(OptionButtons, ExcludeEachOther)
     EXPECT_EQ(c.fields.rbVertical, p.vertical);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pairs, OptionButtons,
-                         testing::Values(PairCase{"CO2", "rbCO2=1\n", false, true, false, true},
-                                         PairCase{"NotLIN", "rbLIN=0\n", false, true, false, true},
-                                         PairCase{"Horizontal", "rbHorizontal=1\n", true, false, true, false},
-                                         PairCase{"NotVertical", "rbVertical=0\n", true, false, true, false},
-                                         PairCase{"BothGiven", "rbLIN=0\nrbCO2=1\n", false, true, false, true}),
-                         [](const testing::TestParamInfo<PairCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, OptionButtons,
+    testing::Values(PairCase{"CO2", "rbCO2=1\n", false, true, false, true},
+                    PairCase{"NotLIN", "rbLIN=0\n", false, true, false, true},
+                    PairCase{"Horizontal", "rbHorizontal=1\n", true, false, true, false},
+                    PairCase{"NotVertical", "rbVertical=0\n", true, false, true, false},
+                    PairCase{"BothGiven", "rbLIN=0\nrbCO2=1\n", false, true, false, true}),
+    [](const testing::TestParamInfo<PairCase>& info) { return info.param.name; });
 
 struct FaultCase {
     const char* name;
@@ -104,8 +102,7 @@ struct FaultCase {
 
 class CaseFileFault : public testing::TestWithParam<FaultCase> {};
 
-TEST_P(CaseFileFault, NamesTheLine)
-{
+TEST_P(CaseFileFault, NamesTheLine) {
     const FaultCase& f = GetParam();
     const CaseFile c = ParseCaseFile(f.text);
     ASSERT_TRUE(c.error);
@@ -121,20 +118,22 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"NoEquals", "cbShrinkage=1\n\n # indented\n", 3, "a line without \"=\""},
         FaultCase{"FlagWord", "cbShrinkage=yes\n", 1, "cbShrinkage takes 0 or 1, not \"yes\""},
         FaultCase{"FlagBlank", "cbShrinkage=1 \n", 1, "cbShrinkage takes 0 or 1, not \"1 \""},
-        FaultCase{"TypeTwo", "cmbType=2\n", 1, "cmbType takes 0 (Immersion Bath) or 1 (Batch Freezer), not \"2\""},
+        FaultCase{"TypeTwo", "cmbType=2\n", 1,
+                  "cmbType takes 0 (Immersion Bath) or 1 (Batch Freezer), not \"2\""},
         FaultCase{"Twice", "cbShrinkage=1\ncbShrinkage=1\n", 2, "cbShrinkage is given twice"},
-        FaultCase{"Neither", "dfnTempIn=1\n", 0, "exactly one of cbShrinkage and cbTempDiff must be 1; neither is"},
+        FaultCase{"Neither", "dfnTempIn=1\n", 0,
+                  "exactly one of cbShrinkage and cbTempDiff must be 1; neither is"},
         FaultCase{"NeitherGivenAsZero", "cbShrinkage=0\ncbTempDiff=0\n", 2,
                   "exactly one of cbShrinkage and cbTempDiff must be 1; neither is"},
         FaultCase{"Both", "cbTempDiff=1\ndfnTempIn=1\ncbShrinkage=1\n", 3,
                   "exactly one of cbShrinkage and cbTempDiff must be 1; both are"},
-        FaultCase{"NoGas", "cbShrinkage=1\nrbCO2=0\nrbLIN=0\n", 3, "rbLIN and rbCO2 cannot both be 0"},
+        FaultCase{"NoGas", "cbShrinkage=1\nrbCO2=0\nrbLIN=0\n", 3,
+                  "rbLIN and rbCO2 cannot both be 0"},
         FaultCase{"TwoPositions", "rbVertical=1\ncbShrinkage=1\nrbHorizontal=1\n", 3,
                   "rbHorizontal and rbVertical cannot both be 1"}),
     [](const testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
 
-TEST(DecimalSeparatorOption, OnlyPointOrComma)
-{
+TEST(DecimalSeparatorOption, OnlyPointOrComma) {
     EXPECT_EQ(ParseDecimalSeparatorOption("--decimal-separator=."), '.');
     EXPECT_EQ(ParseDecimalSeparatorOption("--decimal-separator=,"), ',');
     for (const char* bad : {"--decimal-separator=", "--decimal-separator", "--decimal-separator=;",
@@ -145,8 +144,7 @@ TEST(DecimalSeparatorOption, OnlyPointOrComma)
     EXPECT_FALSE(IsDecimalSeparatorOption("--csv"));
 }
 
-TEST(Csv, ReadsQuotedFieldsAndLineBreaks)
-{
+TEST(Csv, ReadsQuotedFieldsAndLineBreaks) {
     const CsvTable table = ParseCsv("\xEF\xBB\xBF"
                                     "a,b,c\r\n"
                                     "\"x, y\",\"say \"\"hi\"\"\",\"two\r\nlines\"\r\n"
@@ -156,15 +154,15 @@ TEST(Csv, ReadsQuotedFieldsAndLineBreaks)
     ASSERT_FALSE(table.error) << table.error->message;
     ASSERT_EQ(table.records.size(), 4u);
     EXPECT_EQ(table.records[0].cells, (std::vector<std::string>{"a", "b", "c"}));
-    EXPECT_EQ(table.records[1].cells, (std::vector<std::string>{"x, y", "say \"hi\"", "two\r\nlines"}));
+    EXPECT_EQ(table.records[1].cells,
+              (std::vector<std::string>{"x, y", "say \"hi\"", "two\r\nlines"}));
     EXPECT_EQ(table.records[2].cells, (std::vector<std::string>{"", "", ""}));
     EXPECT_EQ(table.records[2].line, 5);
     EXPECT_EQ(table.records[3].cells, (std::vector<std::string>{"lone\rcr", "", "last"}));
     EXPECT_EQ(table.records[3].line, 6);
 }
 
-TEST(Csv, TrailingCommaEndsWithAnEmptyField)
-{
+TEST(Csv, TrailingCommaEndsWithAnEmptyField) {
     const CsvTable table = ParseCsv("a,b\n1,");
     ASSERT_FALSE(table.error);
     ASSERT_EQ(table.records.size(), 2u);
@@ -180,8 +178,7 @@ struct CsvFaultCase {
 
 class CsvFault : public testing::TestWithParam<CsvFaultCase> {};
 
-TEST_P(CsvFault, NamesTheLine)
-{
+TEST_P(CsvFault, NamesTheLine) {
     const CsvFaultCase& f = GetParam();
     const CsvTable table = ParseCsv(f.text);
     ASSERT_TRUE(table.error);
@@ -189,15 +186,18 @@ TEST_P(CsvFault, NamesTheLine)
     EXPECT_EQ(table.error->message, f.message);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faults, CsvFault,
-    testing::Values(CsvFaultCase{"Unclosed", "a\n\"open\nstill open", 2, "a quoted field is not closed"},
-                    CsvFaultCase{"AfterClosingQuote", "a\n\"x\"y\n", 2, "text after the closing quote of a field"},
-                    CsvFaultCase{"QuoteInside", "a,b\n1,x\"y\n", 2, "a quote inside a field that is not quoted"}),
-    [](const testing::TestParamInfo<CsvFaultCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Faults, CsvFault,
+                         testing::Values(CsvFaultCase{"Unclosed", "a\n\"open\nstill open", 2,
+                                                      "a quoted field is not closed"},
+                                         CsvFaultCase{"AfterClosingQuote", "a\n\"x\"y\n", 2,
+                                                      "text after the closing quote of a field"},
+                                         CsvFaultCase{"QuoteInside", "a,b\n1,x\"y\n", 2,
+                                                      "a quote inside a field that is not quoted"}),
+                         [](const testing::TestParamInfo<CsvFaultCase>& info) {
+                             return info.param.name;
+                         });
 
-TEST(Csv, QuotesOnlyWhatNeedsIt)
-{
+TEST(Csv, QuotesOnlyWhatNeedsIt) {
     std::string out;
     for (const char* cell : {"plain", "a,b", "say \"hi\"", "two\r\nlines", ""}) {
         AppendCsvCell(out, cell);

@@ -19,12 +19,15 @@ struct Result {
     std::string err;
 };
 
-std::string Quoted(const std::string& text) { return "'" + text + "'"; }
+std::string Quoted(const std::string& text) {
+    return "'" + text + "'";
+}
 
-std::string CasePath(const std::string& name) { return std::string(CS_CLI_CASES) + "/" + name; }
+std::string CasePath(const std::string& name) {
+    return std::string(CS_CLI_CASES) + "/" + name;
+}
 
-std::string ReadFile(const std::string& path)
-{
+std::string ReadFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     std::ostringstream content;
     content << file.rdbuf();
@@ -32,12 +35,12 @@ std::string ReadFile(const std::string& path)
 }
 
 // `environment` goes before the command, as in a shell: "LC_ALL=C".
-Result RunCli(const std::string& arguments, const std::string& environment = "LC_ALL=C")
-{
-    const std::filesystem::path errors =
-        std::filesystem::temp_directory_path() / ("cryoshrink-cli-test-" + std::to_string(::getpid()));
-    const std::string command = "env -u LC_ALL -u LANG -u LC_NUMERIC " + environment + " " + Quoted(CS_CLI_PATH) + " " +
-                                arguments + " 2>" + Quoted(errors.string());
+Result RunCli(const std::string& arguments, const std::string& environment = "LC_ALL=C") {
+    const std::filesystem::path errors = std::filesystem::temp_directory_path() /
+                                         ("cryoshrink-cli-test-" + std::to_string(::getpid()));
+    const std::string command = "env -u LC_ALL -u LANG -u LC_NUMERIC " + environment + " " +
+                                Quoted(CS_CLI_PATH) + " " + arguments + " 2>" +
+                                Quoted(errors.string());
     Result result;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr)
@@ -62,10 +65,10 @@ struct GoldenCase {
 
 class Golden : public testing::TestWithParam<GoldenCase> {};
 
-TEST_P(Golden, WritesTheExpectedOutput)
-{
+TEST_P(Golden, WritesTheExpectedOutput) {
     const GoldenCase& c = GetParam();
-    const Result result = RunCli(std::string("calc ") + c.arguments + " " + Quoted(CasePath(c.file)));
+    const Result result =
+        RunCli(std::string("calc ") + c.arguments + " " + Quoted(CasePath(c.file)));
     EXPECT_EQ(result.status, c.status) << result.err;
     EXPECT_EQ(result.out, ReadFile(CasePath(std::string(c.file) + ".expected")));
     EXPECT_EQ(result.err, "");
@@ -73,15 +76,16 @@ TEST_P(Golden, WritesTheExpectedOutput)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Golden,
-    testing::Values(GoldenCase{"ShrinkageImmersion", "--decimal-separator=.", "shrinkage_immersion.case", 0},
-                    GoldenCase{"CO2Freezer", "--decimal-separator=.", "co2_freezer.case", 0},
-                    // Inputs typed with a point are rewritten to the comma.
-                    GoldenCase{"TempDiffUnderAComma", "--decimal-separator=,", "tempdiff_comma.case", 0},
-                    // A verdict against the run is still a full run.
-                    GoldenCase{"FailedVerdict", "--decimal-separator=.", "verdict_failed.case", 0},
-                    GoldenCase{"StoppedRun", "--decimal-separator=.", "stopped.case", 1},
-                    GoldenCase{"CsvCases", "--csv --decimal-separator=.", "cases.csv", 0},
-                    GoldenCase{"OptionsInAnyOrder", "--decimal-separator=. --csv", "cases.csv", 0}),
+    testing::Values(
+        GoldenCase{"ShrinkageImmersion", "--decimal-separator=.", "shrinkage_immersion.case", 0},
+        GoldenCase{"CO2Freezer", "--decimal-separator=.", "co2_freezer.case", 0},
+        // Inputs typed with a point are rewritten to the comma.
+        GoldenCase{"TempDiffUnderAComma", "--decimal-separator=,", "tempdiff_comma.case", 0},
+        // A verdict against the run is still a full run.
+        GoldenCase{"FailedVerdict", "--decimal-separator=.", "verdict_failed.case", 0},
+        GoldenCase{"StoppedRun", "--decimal-separator=.", "stopped.case", 1},
+        GoldenCase{"CsvCases", "--csv --decimal-separator=.", "cases.csv", 0},
+        GoldenCase{"OptionsInAnyOrder", "--decimal-separator=. --csv", "cases.csv", 0}),
     [](const testing::TestParamInfo<GoldenCase>& info) { return info.param.name; });
 
 struct FaultCase {
@@ -92,11 +96,11 @@ struct FaultCase {
 
 class Fault : public testing::TestWithParam<FaultCase> {};
 
-TEST_P(Fault, ExitsWithTwoAndNamesTheLine)
-{
+TEST_P(Fault, ExitsWithTwoAndNamesTheLine) {
     const FaultCase& c = GetParam();
     std::string arguments = c.arguments;
-    for (std::size_t at = arguments.find('@'); at != std::string::npos; at = arguments.find('@', at))
+    for (std::size_t at = arguments.find('@'); at != std::string::npos;
+         at = arguments.find('@', at))
         arguments.replace(at, 1, std::string(CS_CLI_CASES) + "/");
     const Result result = RunCli("calc " + arguments);
     EXPECT_EQ(result.status, 2);
@@ -107,20 +111,27 @@ TEST_P(Fault, ExitsWithTwoAndNamesTheLine)
 INSTANTIATE_TEST_SUITE_P(
     Cases, Fault,
     testing::Values(
-        FaultCase{"UnknownField", "@unknown_field.case", "unknown_field.case:3: unknown field \"dfnTempOuts\""},
+        FaultCase{"UnknownField", "@unknown_field.case",
+                  "unknown_field.case:3: unknown field \"dfnTempOuts\""},
         FaultCase{"LineWithoutEquals", "@no_equals.case", "no_equals.case:4: a line without \"=\""},
-        FaultCase{"BadValue", "@bad_value.case",
-                  "bad_value.case:2: cmbType takes 0 (Immersion Bath) or 1 (Batch Freezer), not \"2\""},
-        FaultCase{"BothChoices", "@both_choices.case",
-                  "both_choices.case:3: exactly one of cbShrinkage and cbTempDiff must be 1; both are"},
-        FaultCase{"NoChoice", "@no_choice.case",
-                  "no_choice.case: exactly one of cbShrinkage and cbTempDiff must be 1; neither is"},
+        FaultCase{
+            "BadValue", "@bad_value.case",
+            "bad_value.case:2: cmbType takes 0 (Immersion Bath) or 1 (Batch Freezer), not \"2\""},
+        FaultCase{
+            "BothChoices", "@both_choices.case",
+            "both_choices.case:3: exactly one of cbShrinkage and cbTempDiff must be 1; both are"},
+        FaultCase{
+            "NoChoice", "@no_choice.case",
+            "no_choice.case: exactly one of cbShrinkage and cbTempDiff must be 1; neither is"},
         FaultCase{"GivenTwice", "@twice.case", "twice.case:3: dfnTempIn is given twice"},
-        FaultCase{"BothGases", "@both_gases.case", "both_gases.case:3: rbLIN and rbCO2 cannot both be 1"},
-        FaultCase{"MalformedCsv", "--csv @malformed.csv", "malformed.csv:3: text after the closing quote"},
+        FaultCase{"BothGases", "@both_gases.case",
+                  "both_gases.case:3: rbLIN and rbCO2 cannot both be 1"},
+        FaultCase{"MalformedCsv", "--csv @malformed.csv",
+                  "malformed.csv:3: text after the closing quote"},
         FaultCase{"UnknownCsvHeader", "--csv @unknown_header.csv",
                   "unknown_header.csv:1: unknown field \"dfnTempInn\" in the header"},
-        FaultCase{"RaggedCsvRow", "--csv @ragged.csv", "ragged.csv:3: the row has 1 fields where the header has 2"},
+        FaultCase{"RaggedCsvRow", "--csv @ragged.csv",
+                  "ragged.csv:3: the row has 1 fields where the header has 2"},
         FaultCase{"NoFile", "", "no case file given"},
         FaultCase{"TwoFiles", "@twice.case @twice.case", "one case file only"},
         FaultCase{"BadSeparator", "--decimal-separator=x @twice.case", "the decimal separator is"},
@@ -131,17 +142,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Without the option the decimal mark is the locale's: a German locale gives
 // the comma, whether it is installed here or not.
-TEST(DecimalMark, ComesFromTheLocaleWithoutTheOption)
-{
+TEST(DecimalMark, ComesFromTheLocaleWithoutTheOption) {
     const Result point = RunCli("calc " + Quoted(CasePath("shrinkage_immersion.case")), "LC_ALL=C");
     EXPECT_EQ(point.status, 0);
     EXPECT_EQ(point.out, ReadFile(CasePath("shrinkage_immersion.case.expected")));
 
-    const Result comma = RunCli("calc " + Quoted(CasePath("tempdiff_comma.case")), "LC_ALL=de_DE.UTF-8");
+    const Result comma =
+        RunCli("calc " + Quoted(CasePath("tempdiff_comma.case")), "LC_ALL=de_DE.UTF-8");
     EXPECT_EQ(comma.status, 0);
     EXPECT_EQ(comma.out, ReadFile(CasePath("tempdiff_comma.case.expected")));
 
-    const Result numeric = RunCli("calc " + Quoted(CasePath("tempdiff_comma.case")), "LC_NUMERIC=nl_NL.UTF-8");
+    const Result numeric =
+        RunCli("calc " + Quoted(CasePath("tempdiff_comma.case")), "LC_NUMERIC=nl_NL.UTF-8");
     EXPECT_EQ(numeric.out, ReadFile(CasePath("tempdiff_comma.case.expected")));
 }
 

@@ -22,8 +22,7 @@ struct WholeRunCase {
 
 class WholeRun : public testing::TestWithParam<WholeRunCase> {};
 
-TEST_P(WholeRun, FillsTheResultsWindow)
-{
+TEST_P(WholeRun, FillsTheResultsWindow) {
     UnderMark mark('.');
     const WholeRunCase& c = GetParam();
     MainFieldSet main = c.tempDiff ? TempDiffExample() : ShrinkageExample();
@@ -56,23 +55,37 @@ TEST_P(WholeRun, FillsTheResultsWindow)
 INSTANTIATE_TEST_SUITE_P(
     Installations, WholeRun,
     testing::Values(
-        WholeRunCase{"ShrinkageImmersion", false, 0, false,
+        WholeRunCase{"ShrinkageImmersion",
+                     false,
+                     0,
+                     false,
                      {"100", "99.671", "20", "-196", "206.064", "1.301", "", "30", "0", "30"}},
         // 1.5 kg × 80 K × 0.636 = 76.32 kJ
-        WholeRunCase{"ShrinkageNitrogenFreezer", false, 1, false,
+        WholeRunCase{"ShrinkageNitrogenFreezer",
+                     false,
+                     1,
+                     false,
                      {"100", "99.874", "20", "-60", "76.32", "0.3", "", "437", "7", "17"}},
-        WholeRunCase{"ShrinkageCO2Freezer", false, 1, true,
+        WholeRunCase{"ShrinkageCO2Freezer",
+                     false,
+                     1,
+                     true,
                      {"100", "99.905", "20", "-40", "57.24", "", "0.238", "393", "6", "33"}},
         // 20 °C down to -108 °C: 1.5 kg × 128 K × 0.636 = 122.112 kJ
-        WholeRunCase{"TempDiffImmersion", true, 0, false,
+        WholeRunCase{"TempDiffImmersion",
+                     true,
+                     0,
+                     false,
                      {"100", "99.8", "20", "-108", "122.112", "0.771", "", "13", "0", "13"}},
-        WholeRunCase{"TempDiffNitrogenFreezer", true, 1, false,
+        WholeRunCase{"TempDiffNitrogenFreezer",
+                     true,
+                     1,
+                     false,
                      {"100", "99.9", "20", "-43", "60.102", "0.236", "", "301", "5", "1"}}),
     [](const testing::TestParamInfo<WholeRunCase>& info) { return info.param.name; });
 
 // Later steps see the final temperature as displayed, the clamp included.
-TEST(WholeRun, ClampedFinalTemperatureIsTheOneTheVerdictSees)
-{
+TEST(WholeRun, ClampedFinalTemperatureIsTheOneTheVerdictSees) {
     UnderMark mark('.');
     MainFieldSet main = TempDiffExample();
     main.dfnFinalDimensionSchrink = "99";
@@ -80,14 +93,13 @@ TEST(WholeRun, ClampedFinalTemperatureIsTheOneTheVerdictSees)
     ASSERT_FALSE(RunCalculation(main, results));
     EXPECT_EQ(results.dfnTempDiff, "-273");
     EXPECT_EQ(results.dfnTempDiffColour, TextColour::Red);
-    EXPECT_EQ(results.dfsRemark,
-              "* CALCULATION FAILED *\r\n\r\n * The minimal Temperature of LIN Immersion is -196 °C *\r\n");
+    EXPECT_EQ(results.dfsRemark, "* CALCULATION FAILED *\r\n\r\n * The minimal Temperature of LIN "
+                                 "Immersion is -196 °C *\r\n");
     EXPECT_FALSE(results.pbPrintEnabled);
 }
 
 // The results window stays open between runs: what a run does not set stays.
-TEST(SecondRun, FailedVerdictThenSuccess)
-{
+TEST(SecondRun, FailedVerdictThenSuccess) {
     UnderMark mark('.');
     MainFieldSet main = ShrinkageExample();
     main.dfnTempOut = "-200";
@@ -109,8 +121,7 @@ TEST(SecondRun, FailedVerdictThenSuccess)
     EXPECT_TRUE(results.pbPrintEnabled);
 }
 
-TEST(SecondRun, StopAfterASuccessIsNotShownAsSuccess)
-{
+TEST(SecondRun, StopAfterASuccessIsNotShownAsSuccess) {
     UnderMark mark('.');
     MainFieldSet main = ShrinkageExample();
     ResultFieldSet results = ResultFieldSet::AfterLoad(false);
@@ -121,8 +132,9 @@ TEST(SecondRun, StopAfterASuccessIsNotShownAsSuccess)
     main.dfnWeight = "abc";
     const auto error = RunCalculation(main, results);
     ASSERT_TRUE(error);
-    EXPECT_EQ(results.dfsRemark,
-              "* CALCULATION FAILED *\r\n\r\nTotal Energy: \"Product Weight\" is no number: \"abc\"");
+    EXPECT_EQ(
+        results.dfsRemark,
+        "* CALCULATION FAILED *\r\n\r\nTotal Energy: \"Product Weight\" is no number: \"abc\"");
     EXPECT_EQ(results.dfsRemarkColour, TextColour::Red);
     EXPECT_FALSE(results.pbPrintEnabled);
     EXPECT_EQ(results.dfnShrink, "199.342"); // written by this run before the stop
@@ -145,8 +157,7 @@ struct StopCase {
 
 class EachStep : public testing::TestWithParam<StopCase> {};
 
-TEST_P(EachStep, StopsWithTheMendedRemark)
-{
+TEST_P(EachStep, StopsWithTheMendedRemark) {
     UnderMark mark('.');
     const StopCase& c = GetParam();
     MainFieldSet main = c.tempDiff ? TempDiffExample() : ShrinkageExample();
@@ -167,16 +178,18 @@ TEST_P(EachStep, StopsWithTheMendedRemark)
 INSTANTIATE_TEST_SUITE_P(
     Steps, EachStep,
     testing::Values(
-        StopCase{"MixAverages", false, [](MainFieldSet& m) { m.dfnWarmte[1] = "0.9.1"; }, "Mix Averages",
-                 "dfnWarmte2", "Heat content of product row 2", "0.9.1",
+        StopCase{"MixAverages", false, [](MainFieldSet& m) { m.dfnWarmte[1] = "0.9.1"; },
+                 "Mix Averages", "dfnWarmte2", "Heat content of product row 2", "0.9.1",
                  "Mix Averages: \"Heat content of product row 2\" is no number: \"0.9.1\""},
-        StopCase{"Shrinkage", false, [](MainFieldSet& m) { m.dfnTempOut = "-"; }, "Shrinkage", "dfnTempOut",
-                 "Temperature at Outlet", "-", "Shrinkage: \"Temperature at Outlet\" is no number: \"-\""},
+        StopCase{"Shrinkage", false, [](MainFieldSet& m) { m.dfnTempOut = "-"; }, "Shrinkage",
+                 "dfnTempOut", "Temperature at Outlet", "-",
+                 "Shrinkage: \"Temperature at Outlet\" is no number: \"-\""},
         StopCase{"TemperatureDifference", true, [](MainFieldSet& m) { m.dfnStartTemperature = ""; },
-                 "Temperature Difference", "dfnStartTemperature", "Starting Temperature of Material", "",
+                 "Temperature Difference", "dfnStartTemperature",
+                 "Starting Temperature of Material", "",
                  "Temperature Difference: \"Starting Temperature of Material\" is empty"},
-        StopCase{"TotalEnergy", false, [](MainFieldSet& m) { m.dfnWeight = "1.5 kg"; }, "Total Energy",
-                 "dfnWeight", "Product Weight", "1.5 kg",
+        StopCase{"TotalEnergy", false, [](MainFieldSet& m) { m.dfnWeight = "1.5 kg"; },
+                 "Total Energy", "dfnWeight", "Product Weight", "1.5 kg",
                  "Total Energy: \"Product Weight\" is no number: \"1.5 kg\""},
         StopCase{"CryogenConsumption", false, [](MainFieldSet& m) { m.dfnVolume = "-1"; },
                  "Cryogen Consumption", "dfnVolume", "Volume", "-1",
@@ -189,26 +202,28 @@ INSTANTIATE_TEST_SUITE_P(
                  "Residence Time", "", "", "",
                  "Residence Time: division by zero, the mean temperature of the part equals the "
                  "installation's reference temperature of -196 °C"},
-        StopCase{"Overflow", false, [](MainFieldSet& m) { m.dfnWeight = "1e308"; }, "Residence Time", "", "",
-                 "", "Residence Time: overflow, a value is too large to compute"},
+        StopCase{"Overflow", false, [](MainFieldSet& m) { m.dfnWeight = "1e308"; },
+                 "Residence Time", "", "", "",
+                 "Residence Time: overflow, a value is too large to compute"},
         // A text pasted with a line break still gives a one-line message.
-        StopCase{"LineBreakInText", false, [](MainFieldSet& m) { m.dfnTempIn = "2\r\n0"; }, "Shrinkage",
-                 "dfnTempIn", "Temperature at Inlet", "2\r\n0",
+        StopCase{"LineBreakInText", false, [](MainFieldSet& m) { m.dfnTempIn = "2\r\n0"; },
+                 "Shrinkage", "dfnTempIn", "Temperature at Inlet", "2\r\n0",
                  "Shrinkage: \"Temperature at Inlet\" is no number: \"2  0\""},
-        StopCase{"LongText", false, [](MainFieldSet& m) { m.dfnTempIn = std::string(50, 'x') + "°"; },
-                 "Shrinkage", "dfnTempIn", "Temperature at Inlet",
+        StopCase{"LongText", false,
+                 [](MainFieldSet& m) { m.dfnTempIn = std::string(50, 'x') + "°"; }, "Shrinkage",
+                 "dfnTempIn", "Temperature at Inlet",
                  "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx°",
-                 "Shrinkage: \"Temperature at Inlet\" is no number: \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...\""}),
+                 "Shrinkage: \"Temperature at Inlet\" is no number: "
+                 "\"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...\""}),
     [](const testing::TestParamInfo<StopCase>& info) { return info.param.name; });
 
 // Whatever the texts, a result field holds a number or stays empty: never an
 // infinity, a not-a-number or a "-0".
-TEST(AnyInput, WritesOnlyNumbers)
-{
+TEST(AnyInput, WritesOnlyNumbers) {
     UnderMark mark('.');
-    const std::array<const char*, 16> texts = {"0",     "-0",     "1",     "-1",      "1e308", "-1e308",
-                                               "1e-308", "4e-324", "20",   "-196",    "250",   "-273",
-                                               "99.8",  "100",    "26.28", "1e154"};
+    const std::array<const char*, 16> texts = {
+        "0",  "-0",   "1",   "-1",   "1e308", "-1e308", "1e-308", "4e-324",
+        "20", "-196", "250", "-273", "99.8",  "100",    "26.28",  "1e154"};
     std::mt19937 random(20240601);
     auto any = [&] { return std::string(texts[random() % texts.size()]); };
     for (int i = 0; i < 20000; ++i) {
@@ -237,9 +252,9 @@ TEST(AnyInput, WritesOnlyNumbers)
         ResultFieldSet results = ResultFieldSet::AfterLoad(main.rbCO2);
         const auto error = RunCalculation(main, results);
         for (const std::string* text :
-             {&results.dfnStartDimension, &results.dfnShrink, &results.dfnStartTemp, &results.dfnTempDiff,
-              &results.dfnHeat, &results.dfnNitrogen, &results.dfnCO2, &results.dfnResidence,
-              &results.dfnResMin, &results.dfnResSec}) {
+             {&results.dfnStartDimension, &results.dfnShrink, &results.dfnStartTemp,
+              &results.dfnTempDiff, &results.dfnHeat, &results.dfnNitrogen, &results.dfnCO2,
+              &results.dfnResidence, &results.dfnResMin, &results.dfnResSec}) {
             ASSERT_TRUE(text->empty() || IsNumberText(*text)) << '"' << *text << "\" in case " << i;
             ASSERT_NE(*text, "-0") << "case " << i;
         }

@@ -7,8 +7,7 @@
 
 namespace {
 
-TEST(Heat, ShrinkageTakesTheInletAndOutletTemperatures)
-{
+TEST(Heat, ShrinkageTakesTheInletAndOutletTemperatures) {
     UnderMark mark('.');
     MainFieldSet main = ShrinkageExample();
     ResultFieldSet results = ResultFieldSet::AfterLoad(false);
@@ -17,8 +16,7 @@ TEST(Heat, ShrinkageTakesTheInletAndOutletTemperatures)
 }
 
 // The final temperature is read back as the results window shows it.
-TEST(Heat, TempDiffTakesTheDisplayedFinalTemperature)
-{
+TEST(Heat, TempDiffTakesTheDisplayedFinalTemperature) {
     UnderMark mark('.');
     MainFieldSet main = TempDiffExample();
     ResultFieldSet results = ResultFieldSet::AfterLoad(false);
@@ -43,8 +41,7 @@ struct HeatCase {
 
 class HeatShown : public testing::TestWithParam<HeatCase> {};
 
-TEST_P(HeatShown, ToThreeDecimals)
-{
+TEST_P(HeatShown, ToThreeDecimals) {
     UnderMark mark(',');
     const HeatCase& c = GetParam();
     MainFieldSet main = ShrinkageExample();
@@ -68,8 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                     HeatCase{"SmallPiece", "1", "20", "19", "0,001"}),
     [](const testing::TestParamInfo<HeatCase>& info) { return info.param.name; });
 
-TEST(Heat, RewritesTheWeightInPlace)
-{
+TEST(Heat, RewritesTheWeightInPlace) {
     UnderMark mark(',');
     MainFieldSet main = ShrinkageExample();
     main.dfnWeight = "1500.5";
@@ -83,16 +79,14 @@ struct ConsumptionRun {
     MainFieldSet main = WorkedExample();
     ResultFieldSet results = ResultFieldSet::AfterLoad(false);
 
-    ConsumptionRun(int type, bool co2, const char* energy = "206.064")
-    {
+    ConsumptionRun(int type, bool co2, const char* energy = "206.064") {
         main.cmbType = type;
         main.rbCO2 = co2;
         main.rbLIN = !co2;
         results = ResultFieldSet::AfterLoad(co2);
         results.dfnHeat = energy;
     }
-    void Run()
-    {
+    void Run() {
         CalculationRun run(main, results);
         CalculateConsumption(run);
     }
@@ -109,8 +103,7 @@ struct ConsumptionCase {
 class Consumption : public testing::TestWithParam<ConsumptionCase> {};
 
 // kg per piece for the energy of the piece: the weight does not enter again.
-TEST_P(Consumption, PerPieceForTheWorkedExample)
-{
+TEST_P(Consumption, PerPieceForTheWorkedExample) {
     UnderMark mark('.');
     const ConsumptionCase& c = GetParam();
     ConsumptionRun run(c.type, c.co2);
@@ -127,11 +120,12 @@ TEST_P(Consumption, PerPieceForTheWorkedExample)
     EXPECT_EQ(run.results.dfnCO2, c.co2Shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Installations, Consumption,
-                         testing::Values(ConsumptionCase{"Immersion", 0, false, "1.301", ""},
-                                         ConsumptionCase{"NitrogenBatchFreezer", 1, false, "0.811", ""},
-                                         ConsumptionCase{"CO2BatchFreezer", 1, true, "", "0.857"}),
-                         [](const testing::TestParamInfo<ConsumptionCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Installations, Consumption,
+    testing::Values(ConsumptionCase{"Immersion", 0, false, "1.301", ""},
+                    ConsumptionCase{"NitrogenBatchFreezer", 1, false, "0.811", ""},
+                    ConsumptionCase{"CO2BatchFreezer", 1, true, "", "0.857"}),
+    [](const testing::TestParamInfo<ConsumptionCase>& info) { return info.param.name; });
 
 struct VesselCase {
     const char* name;
@@ -147,8 +141,7 @@ class Vessel : public testing::TestWithParam<VesselCase> {};
 
 // The nitrogen batch freezer shows the mean pressure most plainly:
 // consumption = energy / (270 - 7.533 × mean pressure).
-TEST_P(Vessel, RaisesTheMeanPressure)
-{
+TEST_P(Vessel, RaisesTheMeanPressure) {
     UnderMark mark('.');
     const VesselCase& c = GetParam();
     ConsumptionRun run(1, false, c.energy);
@@ -176,8 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
         VesselCase{"BeyondTheDivisorsZero", false, false, "", "40", "1000", "-31.928"}),
     [](const testing::TestParamInfo<VesselCase>& info) { return info.param.name; });
 
-TEST(Consumption, RewritesVolumeAndPressureInPlace)
-{
+TEST(Consumption, RewritesVolumeAndPressureInPlace) {
     UnderMark mark(',');
     ConsumptionRun run(1, false, "1000");
     run.main.dfnVolume = "900.0";
@@ -200,8 +192,7 @@ struct ConsumptionStopCase {
 
 class ConsumptionStop : public testing::TestWithParam<ConsumptionStopCase> {};
 
-TEST_P(ConsumptionStop, NamesTheCause)
-{
+TEST_P(ConsumptionStop, NamesTheCause) {
     UnderMark mark('.');
     const ConsumptionStopCase& c = GetParam();
     MainFieldSet main = ShrinkageExample();
@@ -233,8 +224,9 @@ INSTANTIATE_TEST_SUITE_P(
         ConsumptionStopCase{"EmptyVolume", 0, false, "", "2", "dfnVolume", "\"Volume\" is empty"},
         ConsumptionStopCase{"WordAsPressure", 0, false, "900", "two", "dfnPressure",
                             "\"Pressure set point\" is no number: \"two\""},
-        ConsumptionStopCase{"NitrogenDivisorZero", 1, false, "900", "35.74229390681003", "dfnPressure",
-                            "division by zero, no consumption at a mean pressure of 35.84229390681 bar"}),
+        ConsumptionStopCase{
+            "NitrogenDivisorZero", 1, false, "900", "35.74229390681003", "dfnPressure",
+            "division by zero, no consumption at a mean pressure of 35.84229390681 bar"}),
     [](const testing::TestParamInfo<ConsumptionStopCase>& info) { return info.param.name; });
 
 } // namespace

@@ -7,24 +7,21 @@
 
 namespace {
 
-MixAverages MixOf(MainFieldSet main)
-{
+MixAverages MixOf(MainFieldSet main) {
     ResultFieldSet results = ResultFieldSet::AfterLoad(false);
     CalculationRun run(main, results);
     CalculateMixAverages(run);
     return run.Mix();
 }
 
-TEST(MixAverages, WeighsEachRowByItsShare)
-{
+TEST(MixAverages, WeighsEachRowByItsShare) {
     UnderMark mark('.');
     const MixAverages mix = MixOf(WorkedExample());
     EXPECT_DOUBLE_EQ(mix.nKrimpMix, 0.0161);
     EXPECT_DOUBLE_EQ(mix.nWarmteInhoudMix, 0.636);
 }
 
-TEST(MixAverages, SingleRowGivesTheMaterialsValues)
-{
+TEST(MixAverages, SingleRowGivesTheMaterialsValues) {
     UnderMark mark('.');
     MainFieldSet main = WorkedExample();
     SingleMaterial(main, "16.5", "0.385");
@@ -33,8 +30,7 @@ TEST(MixAverages, SingleRowGivesTheMaterialsValues)
     EXPECT_DOUBLE_EQ(mix.nWarmteInhoudMix, 0.385);
 }
 
-TEST(MixAverages, SharesAreNotNormalised)
-{
+TEST(MixAverages, SharesAreNotNormalised) {
     UnderMark mark('.');
     MainFieldSet main = WorkedExample();
     main.dfnFactor = {"0", "0", "0", "0", "0", "0", "0", "0"};
@@ -51,8 +47,7 @@ TEST(MixAverages, SharesAreNotNormalised)
     EXPECT_DOUBLE_EQ(MixOf(main).nKrimpMix, 0.009999);
 }
 
-TEST(MixAverages, ReadsTheRowsUnderTheLocaleMark)
-{
+TEST(MixAverages, ReadsTheRowsUnderTheLocaleMark) {
     // The rows hold what the materials reader wrote: the locale's mark.
     UnderMark mark(',');
     MainFieldSet main = WorkedExample();
@@ -63,8 +58,7 @@ TEST(MixAverages, ReadsTheRowsUnderTheLocaleMark)
     EXPECT_DOUBLE_EQ(mix.nWarmteInhoudMix, 0.636);
 }
 
-TEST(KrimpAt, ChangesByAFiftiethOfAPercentPerKelvin)
-{
+TEST(KrimpAt, ChangesByAFiftiethOfAPercentPerKelvin) {
     MixAverages mix;
     mix.nKrimpMix = 0.0161;
     EXPECT_DOUBLE_EQ(mix.KrimpAt(20).Value(), 0.0161);
@@ -84,12 +78,11 @@ struct BadRow {
 class MixAveragesError : public testing::TestWithParam<BadRow> {};
 
 // Nothing is written before the averages are known.
-TEST_P(MixAveragesError, StopsTheRunBeforeAnyResult)
-{
+TEST_P(MixAveragesError, StopsTheRunBeforeAnyResult) {
     UnderMark mark('.');
     const BadRow& c = GetParam();
     MainFieldSet main = ShrinkageExample();
-    std::string& text = std::string_view(c.field) == "dfnFactor" ? main.dfnFactor[c.row - 1]
+    std::string& text = std::string_view(c.field) == "dfnFactor"  ? main.dfnFactor[c.row - 1]
                         : std::string_view(c.field) == "dfnKrimp" ? main.dfnKrimp[c.row - 1]
                                                                   : main.dfnWarmte[c.row - 1];
     text = c.text;

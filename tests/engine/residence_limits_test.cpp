@@ -21,8 +21,7 @@ struct ResidenceCase {
 
 class Residence : public testing::TestWithParam<ResidenceCase> {};
 
-TEST_P(Residence, InSecondsAndInMinutesAndSeconds)
-{
+TEST_P(Residence, InSecondsAndInMinutesAndSeconds) {
     UnderMark mark('.');
     const ResidenceCase& c = GetParam();
     MainFieldSet main = ShrinkageExample();
@@ -46,19 +45,21 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // 206.064 × 15.576 / 108 = 29.719...
         ResidenceCase{"Immersion", 0, false, "206.064", "100", "20", "-196", "30", "0", "30"},
-        ResidenceCase{"NitrogenBatchFreezer", 1, false, "206.064", "100", "20", "-60", "1180", "19", "40"},
-        ResidenceCase{"CO2BatchFreezer", 1, true, "206.064", "100", "20", "-40", "1416", "23", "36"},
+        ResidenceCase{"NitrogenBatchFreezer", 1, false, "206.064", "100", "20", "-60", "1180", "19",
+                      "40"},
+        ResidenceCase{"CO2BatchFreezer", 1, true, "206.064", "100", "20", "-40", "1416", "23",
+                      "36"},
         // 1000 mm at a mean of -40.24 °C: the time equals the energy.
         ResidenceCase{"WholeMinutes", 0, false, "120", "1000", "-40.24", "-40.24", "120", "2", "0"},
-        ResidenceCase{"HalfGoesToEven", 0, false, "90.5", "1000", "-40.24", "-40.24", "90", "1", "30"},
+        ResidenceCase{"HalfGoesToEven", 0, false, "90.5", "1000", "-40.24", "-40.24", "90", "1",
+                      "30"},
         // A mean below the bath's -196 °C gives a negative time; the whole
         // minutes go down.
         ResidenceCase{"Negative", 0, false, "30", "1000", "-351.76", "-351.76", "-30", "-1", "30"}),
     [](const testing::TestParamInfo<ResidenceCase>& info) { return info.param.name; });
 
 // The temperature-difference choice takes the final temperature as shown.
-TEST(Residence, TempDiffTakesTheDisplayedFinalTemperature)
-{
+TEST(Residence, TempDiffTakesTheDisplayedFinalTemperature) {
     UnderMark mark('.');
     MainFieldSet main = TempDiffExample();
     main.dfnTempIn = "garbage"; // the other calculation's fields are not read
@@ -72,8 +73,7 @@ TEST(Residence, TempDiffTakesTheDisplayedFinalTemperature)
     EXPECT_EQ(results.dfnResidence, "1180");
 }
 
-TEST(Residence, MeanAtTheReferenceTemperatureStops)
-{
+TEST(Residence, MeanAtTheReferenceTemperatureStops) {
     UnderMark mark('.');
     MainFieldSet main = ShrinkageExample();
     main.dfnTempIn = "-100";
@@ -85,16 +85,16 @@ TEST(Residence, MeanAtTheReferenceTemperatureStops)
         CalculateResidence(run);
         FAIL() << "no stop";
     } catch (const RunStopped& stop) {
-        EXPECT_EQ(stop.cause, "division by zero, the mean temperature of the part equals the installation's "
-                              "reference temperature of -196 °C");
+        EXPECT_EQ(stop.cause,
+                  "division by zero, the mean temperature of the part equals the installation's "
+                  "reference temperature of -196 °C");
     }
     EXPECT_EQ(results.dfnResidence, "");
 }
 
 // A batch freezer without a cryogen computes no time; an earlier time stays
 // and is split again, and without one the run stops.
-TEST(Residence, NoInstallationKeepsTheEarlierTime)
-{
+TEST(Residence, NoInstallationKeepsTheEarlierTime) {
     UnderMark mark('.');
     MainFieldSet main = ShrinkageExample();
     main.cmbType = 1;
@@ -126,8 +126,7 @@ struct VerdictCase {
 
 class Verdict : public testing::TestWithParam<VerdictCase> {};
 
-TEST_P(Verdict, AgainstTheInstallationsLimits)
-{
+TEST_P(Verdict, AgainstTheInstallationsLimits) {
     const VerdictCase& c = GetParam();
     MainFieldSet main = WorkedExample();
     main.cmbType = c.type;
@@ -155,22 +154,27 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Verdict,
     testing::Values(
         VerdictCase{"BelowTheBath", 0, false, "20", "-197",
-                    "* CALCULATION FAILED *\r\n\r\n * The minimal Temperature of LIN Immersion is -196 °C *\r\n",
+                    "* CALCULATION FAILED *\r\n\r\n * The minimal Temperature of LIN Immersion is "
+                    "-196 °C *\r\n",
                     true, true},
         VerdictCase{"AtTheBathsLimit", 0, false, "20", "-196", kSuccess, false, false},
         VerdictCase{"AbsoluteZeroInTheBath", 0, false, "20", "-273",
-                    "* CALCULATION FAILED *\r\n\r\n * The minimal Temperature of LIN Immersion is -196 °C *\r\n",
+                    "* CALCULATION FAILED *\r\n\r\n * The minimal Temperature of LIN Immersion is "
+                    "-196 °C *\r\n",
                     true, true},
         VerdictCase{"BelowTheNitrogenFreezer", 1, false, "20", "-100",
-                    "* CALCULATION FAILED *\r\n\r\n * The minimal Temperature of a LIN Batch Freezer is -60 °C *\r\n",
+                    "* CALCULATION FAILED *\r\n\r\n * The minimal Temperature of a LIN Batch "
+                    "Freezer is -60 °C *\r\n",
                     true, true},
         VerdictCase{"AtTheNitrogenFreezersLimit", 1, false, "20", "-60", kSuccess, false, false},
         VerdictCase{"BelowTheCO2Freezer", 1, true, "20", "-50",
-                    "* CALCULATION FAILED *\r\n\r\n * The minimal Temperature of a CO2 Batch Freezer is -40 °C *\r\n",
+                    "* CALCULATION FAILED *\r\n\r\n * The minimal Temperature of a CO2 Batch "
+                    "Freezer is -40 °C *\r\n",
                     true, true},
         VerdictCase{"NitrogenFreezerAtMinus50", 1, false, "20", "-50", kSuccess, false, false},
         VerdictCase{"AboveTheLimit", 1, false, "300", "260",
-                    "* CALCULATION FAILED *\r\n\r\n * Final Temperature above limits * \r\n", true, true},
+                    "* CALCULATION FAILED *\r\n\r\n * Final Temperature above limits * \r\n", true,
+                    true},
         VerdictCase{"AtTheUpperLimit", 1, false, "300", "250", kSuccess, false, false},
         // No cooling: nothing to consume, yet a success.
         VerdictCase{"FinalEqualsStart", 0, false, "20", "20", kSuccess, false, true},

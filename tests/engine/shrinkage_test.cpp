@@ -11,11 +11,12 @@ struct ShrinkageRun {
     ResultFieldSet results = ResultFieldSet::AfterLoad(false);
     std::optional<CalculationError> error;
 
-    explicit ShrinkageRun(MainFieldSet fields) : main(std::move(fields)) { error = RunCalculation(main, results); }
+    explicit ShrinkageRun(MainFieldSet fields) : main(std::move(fields)) {
+        error = RunCalculation(main, results);
+    }
 };
 
-TEST(Shrinkage, WorkedExample)
-{
+TEST(Shrinkage, WorkedExample) {
     UnderMark mark('.');
     const ShrinkageRun run(ShrinkageExample());
     ASSERT_FALSE(run.error) << run.error->message;
@@ -37,8 +38,7 @@ struct DimensionCase {
 
 class ShrinkageDimension : public testing::TestWithParam<DimensionCase> {};
 
-TEST_P(ShrinkageDimension, FinalDimension)
-{
+TEST_P(ShrinkageDimension, FinalDimension) {
     UnderMark mark('.');
     const DimensionCase& c = GetParam();
     MainFieldSet main = ShrinkageExample();
@@ -53,7 +53,8 @@ TEST_P(ShrinkageDimension, FinalDimension)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ShrinkageDimension,
-    testing::Values(DimensionCase{"EqualTemperatures", "20", "20", "123.4567", "16", "123.457", "123.457"},
+    testing::Values(DimensionCase{"EqualTemperatures", "20", "20", "123.4567", "16", "123.457",
+                                  "123.457"},
                     DimensionCase{"WarmingGrows", "20", "120", "100", "10", "100", "100.102"},
                     DimensionCase{"NoCoefficient", "20", "-196", "100", "0", "100", "100"},
                     DimensionCase{"ZeroDimension", "20", "-196", "0", "16", "0", "0"},
@@ -62,8 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DimensionCase{"HalfToEven", "20", "-180", "50", "10.1", "50", "49.904"}),
     [](const testing::TestParamInfo<DimensionCase>& info) { return info.param.name; });
 
-TEST(Shrinkage, RewritesItsInputsInPlaceUnderACommaLocale)
-{
+TEST(Shrinkage, RewritesItsInputsInPlaceUnderACommaLocale) {
     UnderMark mark(',');
     MainFieldSet main = ShrinkageExample();
     main.dfnKrimp = {"11,5", "23", "0", "0", "0", "0", "0", "0"};
@@ -80,8 +80,7 @@ TEST(Shrinkage, RewritesItsInputsInPlaceUnderACommaLocale)
     EXPECT_EQ(ShrinkageRun(main).results.dfnStartTemp, "22");
 }
 
-TEST(Shrinkage, LeavesTheOtherCalculationsFieldsAlone)
-{
+TEST(Shrinkage, LeavesTheOtherCalculationsFieldsAlone) {
     UnderMark mark(',');
     MainFieldSet main = ShrinkageExample();
     main.dfnStartTemperature = "1.5";
@@ -104,8 +103,7 @@ struct StopCase {
 
 class ShrinkageStop : public testing::TestWithParam<StopCase> {};
 
-TEST_P(ShrinkageStop, NamesTheField)
-{
+TEST_P(ShrinkageStop, NamesTheField) {
     UnderMark mark('.');
     const StopCase& c = GetParam();
     MainFieldSet main = ShrinkageExample();
@@ -123,14 +121,15 @@ TEST_P(ShrinkageStop, NamesTheField)
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, ShrinkageStop,
-    testing::Values(
-        StopCase{"EmptyInlet", "", "-196", "100", "dfnTempIn", "Shrinkage: \"Temperature at Inlet\" is empty"},
-        StopCase{"LoneMinusOutlet", "20", "-", "100", "dfnTempOut",
-                 "Shrinkage: \"Temperature at Outlet\" is no number: \"-\""},
-        // Rewritten first: a grouping mark makes two decimal marks.
-        StopCase{"GroupedDimension", "20", "-196", "1,000.5", "dfnStartingDimension",
-                 "Shrinkage: \"Starting Dimension\" is no number: \"1.000.5\""},
-        StopCase{"Overflow", "20", "-1e308", "1e300", "", "Shrinkage: overflow, a value is too large to compute"}),
+    testing::Values(StopCase{"EmptyInlet", "", "-196", "100", "dfnTempIn",
+                             "Shrinkage: \"Temperature at Inlet\" is empty"},
+                    StopCase{"LoneMinusOutlet", "20", "-", "100", "dfnTempOut",
+                             "Shrinkage: \"Temperature at Outlet\" is no number: \"-\""},
+                    // Rewritten first: a grouping mark makes two decimal marks.
+                    StopCase{"GroupedDimension", "20", "-196", "1,000.5", "dfnStartingDimension",
+                             "Shrinkage: \"Starting Dimension\" is no number: \"1.000.5\""},
+                    StopCase{"Overflow", "20", "-1e308", "1e300", "",
+                             "Shrinkage: overflow, a value is too large to compute"}),
     [](const testing::TestParamInfo<StopCase>& info) { return info.param.name; });
 
 } // namespace

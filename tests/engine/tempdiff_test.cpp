@@ -14,12 +14,13 @@ struct TempDiffRun {
     ResultFieldSet results = ResultFieldSet::AfterLoad(false);
     std::optional<CalculationError> error;
 
-    explicit TempDiffRun(MainFieldSet fields) : main(std::move(fields)) { error = RunCalculation(main, results); }
+    explicit TempDiffRun(MainFieldSet fields) : main(std::move(fields)) {
+        error = RunCalculation(main, results);
+    }
 };
 
 // The final temperature, not the change, goes into the field: 20 + (-128.2).
-TEST(TempDiff, WorkedExampleShowsTheFinalTemperature)
-{
+TEST(TempDiff, WorkedExampleShowsTheFinalTemperature) {
     UnderMark mark('.');
     const TempDiffRun run(TempDiffExample());
     ASSERT_FALSE(run.error) << run.error->message;
@@ -40,8 +41,7 @@ struct TempCase {
 
 class TempDiffFinal : public testing::TestWithParam<TempCase> {};
 
-TEST_P(TempDiffFinal, Shows)
-{
+TEST_P(TempDiffFinal, Shows) {
     UnderMark mark('.');
     const TempCase& c = GetParam();
     MainFieldSet main = TempDiffExample();
@@ -64,8 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TempCase{"NearTheClamp", "-130", "100", "99.8", "-130", "-269"}),
     [](const testing::TestParamInfo<TempCase>& info) { return info.param.name; });
 
-TEST(TempDiff, RewritesItsInputsInPlaceUnderACommaLocale)
-{
+TEST(TempDiff, RewritesItsInputsInPlaceUnderACommaLocale) {
     UnderMark mark(',');
     MainFieldSet main = TempDiffExample();
     main.dfnKrimp = {"11,5", "23", "0", "0", "0", "0", "0", "0"};
@@ -93,8 +92,7 @@ struct StopCase {
 
 class TempDiffStop : public testing::TestWithParam<StopCase> {};
 
-TEST_P(TempDiffStop, BeforeWritingAnyOfItsResults)
-{
+TEST_P(TempDiffStop, BeforeWritingAnyOfItsResults) {
     UnderMark mark('.');
     const StopCase& c = GetParam();
     MainFieldSet main = TempDiffExample();
@@ -113,17 +111,20 @@ TEST_P(TempDiffStop, BeforeWritingAnyOfItsResults)
 INSTANTIATE_TEST_SUITE_P(
     Causes, TempDiffStop,
     testing::Values(
-        StopCase{"ZeroStartingDimension", "0", "99.8", "16", "",
-                 "Temperature Difference: division by zero, the starting dimension or the shrinkage "
-                 "coefficient of the mix is 0"},
-        StopCase{"NoCoefficient", "100", "100", "0", "",
-                 "Temperature Difference: division by zero, the starting dimension or the shrinkage "
-                 "coefficient of the mix is 0"},
+        StopCase{
+            "ZeroStartingDimension", "0", "99.8", "16", "",
+            "Temperature Difference: division by zero, the starting dimension or the shrinkage "
+            "coefficient of the mix is 0"},
+        StopCase{
+            "NoCoefficient", "100", "100", "0", "",
+            "Temperature Difference: division by zero, the starting dimension or the shrinkage "
+            "coefficient of the mix is 0"},
         // The first estimate reaches -3980 °C, where the coefficient is the
         // negative of the one at the start.
-        StopCase{"MeanCoefficientZero", "100", "96", "10", "",
-                 "Temperature Difference: division by zero, the mean shrinkage coefficient over the "
-                 "span is 0"},
+        StopCase{
+            "MeanCoefficientZero", "100", "96", "10", "",
+            "Temperature Difference: division by zero, the mean shrinkage coefficient over the "
+            "span is 0"},
         StopCase{"EmptyFinalDimension", "100", "", "16", "dfnFinalDimensionSchrink",
                  "Temperature Difference: \"Final Dimension\" is empty"}),
     [](const testing::TestParamInfo<StopCase>& info) { return info.param.name; });
@@ -137,8 +138,7 @@ struct Material {
 
 class RoundTrip : public testing::TestWithParam<Material> {};
 
-TEST_P(RoundTrip, FindsTheOutletTemperatureAgain)
-{
+TEST_P(RoundTrip, FindsTheOutletTemperatureAgain) {
     UnderMark mark('.');
     const Material& material = GetParam();
     for (const char* dimension : {"100", "250", "1000", "4000"}) {
@@ -165,18 +165,19 @@ TEST_P(RoundTrip, FindsTheOutletTemperatureAgain)
 
                 const int found = std::atoi(tempDiff.dfnTempDiff.c_str());
                 EXPECT_LE(std::abs(found - outlet), 2)
-                    << material.name << ", " << dimension << " mm from " << inlet << " to " << outlet
-                    << " °C: found " << found;
+                    << material.name << ", " << dimension << " mm from " << inlet << " to "
+                    << outlet << " °C: found " << found;
             }
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Materials, RoundTrip,
-                         testing::Values(Material{"CarbonSteel", "11.5"}, Material{"StainlessSteel", "16.5"},
-                                         Material{"CastIron", "10.5"}, Material{"Aluminium", "23.6"},
-                                         Material{"Brass", "19"}, Material{"Bronze", "17.5"},
-                                         Material{"NickelAlloy", "13"}, Material{"Titanium", "8.6"}),
-                         [](const testing::TestParamInfo<Material>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Materials, RoundTrip,
+    testing::Values(Material{"CarbonSteel", "11.5"}, Material{"StainlessSteel", "16.5"},
+                    Material{"CastIron", "10.5"}, Material{"Aluminium", "23.6"},
+                    Material{"Brass", "19"}, Material{"Bronze", "17.5"},
+                    Material{"NickelAlloy", "13"}, Material{"Titanium", "8.6"}),
+    [](const testing::TestParamInfo<Material>& info) { return info.param.name; });
 
 } // namespace

@@ -13,8 +13,9 @@
 
 namespace {
 
-constexpr std::string_view kUsage = "usage: cryoshrink-cli calc [--decimal-separator=.|,] CASEFILE\n"
-                                    "       cryoshrink-cli calc --csv [--decimal-separator=.|,] CASES.csv\n";
+constexpr std::string_view kUsage =
+    "usage: cryoshrink-cli calc [--decimal-separator=.|,] CASEFILE\n"
+    "       cryoshrink-cli calc --csv [--decimal-separator=.|,] CASES.csv\n";
 
 // The results window's fields in the order the tool writes them.
 struct Output {
@@ -22,8 +23,7 @@ struct Output {
     std::string_view (*value)(const ResultFieldSet&);
 };
 
-std::string_view ColourName(TextColour colour)
-{
+std::string_view ColourName(TextColour colour) {
     switch (colour) {
     case TextColour::Red:
         return "red";
@@ -35,10 +35,13 @@ std::string_view ColourName(TextColour colour)
     return "normal";
 }
 
-std::string_view Flag(bool on) { return on ? "1" : "0"; }
+std::string_view Flag(bool on) {
+    return on ? "1" : "0";
+}
 
 constexpr std::array<Output, 17> kOutputs = {{
-    {"dfnStartDimension", [](const ResultFieldSet& r) -> std::string_view { return r.dfnStartDimension; }},
+    {"dfnStartDimension",
+     [](const ResultFieldSet& r) -> std::string_view { return r.dfnStartDimension; }},
     {"dfnShrink", [](const ResultFieldSet& r) -> std::string_view { return r.dfnShrink; }},
     {"dfnStartTemp", [](const ResultFieldSet& r) -> std::string_view { return r.dfnStartTemp; }},
     {"dfnTempDiff", [](const ResultFieldSet& r) -> std::string_view { return r.dfnTempDiff; }},
@@ -58,8 +61,7 @@ constexpr std::array<Output, 17> kOutputs = {{
 }};
 
 // One line per name: line breaks and backslashes as escapes.
-void AppendEscaped(std::string& out, std::string_view text)
-{
+void AppendEscaped(std::string& out, std::string_view text) {
     for (char c : text) {
         if (c == '\\')
             out += "\\\\";
@@ -72,27 +74,23 @@ void AppendEscaped(std::string& out, std::string_view text)
     }
 }
 
-void AppendLine(std::string& out, std::string_view name, std::string_view value)
-{
+void AppendLine(std::string& out, std::string_view name, std::string_view value) {
     out += name;
     out += '=';
     AppendEscaped(out, value);
     out += '\n';
 }
 
-bool WriteOut(const std::string& out)
-{
+bool WriteOut(const std::string& out) {
     return std::fwrite(out.data(), 1, out.size(), stdout) == out.size();
 }
 
-int OutputFailed()
-{
+int OutputFailed() {
     std::cerr << "cryoshrink-cli: cannot write the output\n";
     return 2;
 }
 
-int RunOneCase(const std::string& path, const std::string& text)
-{
+int RunOneCase(const std::string& path, const std::string& text) {
     CaseFile caseFile = ParseCaseFile(text);
     if (caseFile.error) {
         std::cerr << "cryoshrink-cli: " << path;
@@ -122,14 +120,12 @@ int RunOneCase(const std::string& path, const std::string& text)
     return error ? 1 : 0;
 }
 
-int CsvFault(const std::string& path, int line, const std::string& message)
-{
+int CsvFault(const std::string& path, int line, const std::string& message) {
     std::cerr << "cryoshrink-cli: " << path << ':' << line << ": " << message << '\n';
     return 2;
 }
 
-int RunCsvCases(const std::string& path, const std::string& text)
-{
+int RunCsvCases(const std::string& path, const std::string& text) {
     // The whole file is checked before any case runs, so a malformed file
     // gives no output at all.
     CsvRecord header;
@@ -157,7 +153,8 @@ int RunCsvCases(const std::string& path, const std::string& text)
             if (row.cells.size() != header.cells.size())
                 return CsvFault(path, row.line,
                                 "the row has " + std::to_string(row.cells.size()) +
-                                    " fields where the header has " + std::to_string(header.cells.size()));
+                                    " fields where the header has " +
+                                    std::to_string(header.cells.size()));
         }
         if (reader.Error())
             return CsvFault(path, reader.Error()->line, reader.Error()->message);
@@ -212,16 +209,14 @@ int RunCsvCases(const std::string& path, const std::string& text)
     return 0;
 }
 
-int UsageFault(const std::string& message)
-{
+int UsageFault(const std::string& message) {
     std::cerr << "cryoshrink-cli: " << message << '\n' << kUsage;
     return 2;
 }
 
 } // namespace
 
-int RunCalcCommand(std::span<const std::string_view> args)
-{
+int RunCalcCommand(std::span<const std::string_view> args) {
     bool csv = false;
     std::optional<char> mark;
     std::optional<std::string> path;
@@ -231,7 +226,8 @@ int RunCalcCommand(std::span<const std::string_view> args)
         } else if (IsDecimalSeparatorOption(argument)) {
             mark = ParseDecimalSeparatorOption(argument);
             if (!mark)
-                return UsageFault("the decimal separator is \".\" or \",\": " + std::string(argument));
+                return UsageFault("the decimal separator is \".\" or \",\": " +
+                                  std::string(argument));
         } else if (argument.starts_with("--")) {
             return UsageFault("unknown option " + std::string(argument));
         } else if (path) {
