@@ -31,6 +31,18 @@ TEST(Heat, TempDiffTakesTheDisplayedFinalTemperature) {
     EXPECT_EQ(results.dfnHeat, "279.522"); // 1.5 × 293 × 0.636
 }
 
+// Whatever the final temperature field shows is the one the energy takes.
+TEST(Heat, ReadsTheFinalTemperatureFieldAsItStands) {
+    UnderMark mark('.');
+    MainFieldSet main = TempDiffExample();
+    ResultFieldSet results = ResultFieldSet::AfterLoad(false);
+    results.dfnTempDiff = "-130";
+    CalculationRun run(main, results);
+    CalculateMixAverages(run);
+    CalculateHeat(run);
+    EXPECT_EQ(results.dfnHeat, "143.1"); // 1.5 kg × 150 K × 0.636
+}
+
 struct HeatCase {
     const char* name;
     const char* weight;
