@@ -137,8 +137,11 @@ std::optional<double> ReadNumber(std::string_view text)
         if (IsDigit(text[i])) {
             neutral += text[i++];
             ++digits;
-        } else if (text[i] == grouping && digits > 0 && i + 1 < text.size() &&
-                   IsDigit(text[i + 1]) && IsDigit(text[i - 1])) {
+        } else if (text[i] == grouping && digits > 0 && IsDigit(text[i - 1]) &&
+                   (i + 1 == text.size() || IsDigit(text[i + 1]))) {
+            // A grouping mark at the very end is taken too: a user typing
+            // 14,5 key by key with the other decimal mark passes through 14,
+            // and the field checks must not erase it there.
             ++i;
         } else {
             break;

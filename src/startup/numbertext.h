@@ -30,9 +30,10 @@ std::string ToLocalDecimal(std::string_view text);
 //
 // where blanks are spaces or tabs, sign is "+" or "-", mark is
 // DecimalSeparator(), whole is digits in which the grouping mark (the other
-// of "." and ",") may stand between two digits and is ignored, and exponent
-// is "e" or "E", an optional sign and digits. So under a "." locale 2,5 reads
-// as 25 and 1,234.5 as 1234.5, while 1.234.5 is no number. A lone sign or
+// of "." and ",") may stand between two digits, or after the last digit of a
+// number that ends there, and is ignored, and exponent is "e" or "E", an
+// optional sign and digits. So under a "." locale 2,5 reads as 25, 14, as 14
+// and 1,234.5 as 1234.5, while 1.234.5 is no number. A lone sign or
 // mark, a value beyond the range of a double, "inf", "nan" and hexadecimal
 // texts are no numbers.
 std::optional<double> ReadNumber(std::string_view text);

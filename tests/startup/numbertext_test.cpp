@@ -75,7 +75,9 @@ INSTANTIATE_TEST_SUITE_P(
         // The other mark is a grouping mark between digits of the whole part.
         ReadCase{'.', "2,5", 25.0}, ReadCase{',', "2.5", 25.0}, ReadCase{'.', "1,234.5", 1234.5},
         ReadCase{',', "1.234,5", 1234.5}, ReadCase{'.', "1.234.5", no}, ReadCase{'.', ",5", no},
-        ReadCase{'.', "5,", no}, ReadCase{'.', "1,,2", no}, ReadCase{'.', "1.5,2", no},
+        ReadCase{'.', "5,", 5.0}, ReadCase{',', "100.", 100.0}, ReadCase{'.', "1,234,", 1234.0},
+        ReadCase{'.', "14, ", 14.0}, ReadCase{'.', "14,,", no}, ReadCase{'.', "14,e2", no},
+        ReadCase{'.', "-,", no}, ReadCase{'.', "5,.5", no}, ReadCase{'.', "1,,2", no}, ReadCase{'.', "1.5,2", no},
         // Blanks, signs, marks at the ends.
         ReadCase{'.', "  -20 ", -20.0}, ReadCase{'.', "\t+3\t", 3.0}, ReadCase{'.', ".5", 0.5},
         ReadCase{'.', "5.", 5.0}, ReadCase{'.', "-", no}, ReadCase{'.', "+", no},

@@ -127,8 +127,8 @@ void FieldHandlersTest::otherMarkKeyByKey()
     main.ChooseCO2();
     main.Type("dfnPressure", keys);
 
-    QEXPECT_FAIL("", "the number text takes no trailing grouping mark: 14 and the other mark is erased", Continue);
     QCOMPARE(main.Text("dfnPressure"), keys);
+    QVERIFY(!IsFieldRed(main.Control<QLineEdit>("dfnPressure")));
 }
 
 void FieldHandlersTest::gasChangeRetestsPressure_data()
