@@ -58,6 +58,24 @@ TEST(MixAverages, ReadsTheRowsUnderTheLocaleMark) {
     EXPECT_DOUBLE_EQ(mix.nWarmteInhoudMix, 0.636);
 }
 
+// The total of the shares reads them with either mark; the mix must read
+// them the same way, or a share typed 50.5 under a comma locale would weigh
+// ten times too much while the total shows 100.
+TEST(MixAverages, ReadsSharesWithEitherMarkAsTheTotalDoes) {
+    for (const char mark : {',', '.'}) {
+        UnderMark under(mark);
+        MainFieldSet main = WorkedExample();
+        main.dfnFactor = {"50.5", "49,5", "0", "0", "0", "0", "0", "0"};
+        main.dfnKrimp = {"10", "20", "0", "0", "0", "0", "0", "0"};
+        main.dfnWarmte = {"0.5", "1,5", "0", "0", "0", "0", "0", "0"};
+        const MixAverages mix = MixOf(main);
+        EXPECT_DOUBLE_EQ(mix.nKrimpMix, (50.5 * 10 + 49.5 * 20) / 100 / 1000) << mark;
+        EXPECT_DOUBLE_EQ(mix.nWarmteInhoudMix, (50.5 * 0.5 + 49.5 * 1.5) / 100) << mark;
+        // The rows keep the texts the user typed.
+        EXPECT_EQ(main.dfnFactor[0], "50.5");
+    }
+}
+
 TEST(KrimpAt, ChangesByAFiftiethOfAPercentPerKelvin) {
     MixAverages mix;
     mix.nKrimpMix = 0.0161;
