@@ -236,13 +236,14 @@ QPixmap IntroPicture()
     painter.drawPixmap(16, 16, TervalonLogo(QSize(300, 90)));
 
     painter.setPen(DeepBlue);
-    painter.setFont(ArtFont(15, true));
+    // Two faces only, the windows' own size among them: each further size
+    // costs the first showing time.
+    painter.setFont(ArtFont(13, true));
     painter.drawText(QRectF(336, 28, 240, 22), Qt::AlignLeft | Qt::AlignVCenter,
                      QString::fromUtf8(Maker::ProductLine));
-    painter.setFont(ArtFont(12, false));
+    painter.setFont(ArtFont(11, false));
     painter.drawText(QRectF(336, 52, 240, 34), Qt::AlignLeft | Qt::TextWordWrap,
                      QStringLiteral("Shrink fitting with liquid nitrogen and liquid CO2"));
-    painter.setFont(ArtFont(11, false));
     painter.drawText(QRectF(336, 88, 240, 16), Qt::AlignLeft | Qt::AlignVCenter,
                      QString::fromUtf8(Maker::Version));
 
@@ -255,7 +256,6 @@ QPixmap IntroPicture()
                      QStringLiteral("Terms of use"));
 
     painter.setPen(QColor(30, 30, 30));
-    painter.setFont(ArtFont(11, false));
     const QString terms = QStringLiteral(
         "This program estimates the shrinkage, energy, cryogen consumption and "
         "residence time of metal parts cooled with liquid nitrogen or liquid CO2. "
@@ -270,7 +270,6 @@ QPixmap IntroPicture()
                               .arg(QString::fromUtf8(Maker::CompanyName));
     painter.drawText(QRectF(16, 152, 290, 250), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, terms);
 
-    painter.setFont(ArtFont(10, false));
     painter.setPen(QColor(60, 80, 100));
     painter.drawText(QRectF(16, 412, 420, 16), Qt::AlignLeft | Qt::AlignVCenter,
                      QStringLiteral("%1  \u00B7  %2  \u00B7  %3  \u00B7  %4")

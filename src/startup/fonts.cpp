@@ -1,6 +1,5 @@
 #include "startup/fonts.h"
 
-#include <QFontDatabase>
 #include <QStringList>
 
 namespace {
@@ -17,11 +16,6 @@ QFont Face(const QString& family, bool bold)
     return font;
 }
 
-bool HasFamily(const QStringList& families, const QString& family)
-{
-    return families.contains(family, Qt::CaseInsensitive);
-}
-
 } // namespace
 
 QFont TahomaFont(bool bold)
@@ -36,15 +30,13 @@ QFont MsSansSerifFont(bool bold)
 
 void InstallFontFallbacks()
 {
-    const QStringList families = QFontDatabase::families();
-    // Wider faces clip the captions, which were sized for these metrics;
-    // the ones listed keep closest to them.
-    if (!HasFamily(families, Tahoma)) {
-        QFont::insertSubstitutions(Tahoma, {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
-                                            QStringLiteral("DejaVu Sans Condensed")});
-    }
-    if (!HasFamily(families, MsSansSerif)) {
-        QFont::insertSubstitutions(MsSansSerif, {Tahoma, QStringLiteral("Microsoft Sans Serif"),
-                                                 QStringLiteral("DejaVu Sans Condensed")});
-    }
+    // A substitute is only tried when the face itself is missing, so this
+    // costs nothing where the faces are installed, and asks nothing of the
+    // font database before the first window needs it. Wider faces would clip
+    // the captions, which were sized for these metrics; the ones listed keep
+    // closest to them.
+    const QStringList nearTahoma{QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+                                 QStringLiteral("DejaVu Sans Condensed")};
+    QFont::insertSubstitutions(Tahoma, nearTahoma);
+    QFont::insertSubstitutions(MsSansSerif, QStringList{Tahoma, QStringLiteral("Microsoft Sans Serif")} + nearTahoma);
 }
