@@ -20,11 +20,13 @@ namespace {
 void TypeShrinkageInputs(frmMain& window)
 {
     const QList<QPair<const char*, const char*>> texts{
-        {"dfsProd1", "Steel"}, {"dfnFactor1", "100"}, {"dfnKrimp1", "16.1"}, {"dfnWarmte1", "0.46"},
-        {"dfnWeight", "1000"}, {"dfnTempIn", "20"}, {"dfnTempOut", "-196"}, {"dfnStartingDimension", "100"},
-        {"dfnPressure", "2"}, {"dfnVolume", "200"}};
+        {"dfsProd1", "Steel"},  {"dfnFactor1", "100"},           {"dfnKrimp1", "16.1"},
+        {"dfnWarmte1", "0.46"}, {"dfnWeight", "1000"},           {"dfnTempIn", "20"},
+        {"dfnTempOut", "-196"}, {"dfnStartingDimension", "100"}, {"dfnPressure", "2"},
+        {"dfnVolume", "200"}};
     for (int row = 2; row <= 8; ++row) {
-        window.findChild<QLineEdit*>(QStringLiteral("dfnFactor%1").arg(row))->setText(QStringLiteral("0"));
+        window.findChild<QLineEdit*>(QStringLiteral("dfnFactor%1").arg(row))
+            ->setText(QStringLiteral("0"));
     }
     for (const auto& [name, text] : texts) {
         window.findChild<QLineEdit*>(QString::fromLatin1(name))->setText(QString::fromLatin1(text));

@@ -71,7 +71,10 @@ void BM_StartupToIntroVersusMinimalDialog(benchmark::State& state)
     state.counters["minimal_text_ms"] = textTotal / runs;
     state.counters["ratio_to_text"] = programTotal / textTotal;
 }
-BENCHMARK(BM_StartupToIntroVersusMinimalDialog)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_StartupToIntroVersusMinimalDialog)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
 
 void BM_PeakMemoryAlongTheRoad(benchmark::State& state)
 {

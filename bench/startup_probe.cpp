@@ -10,22 +10,22 @@
 #include "wizard/frmmain.h"
 #include "wizard/tabcontrol.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QAbstractButton>
-#include <QEventLoop>
 #include <QTimer>
 
 #include <cstdio>
 #include <cstring>
 
 #if defined(Q_OS_WIN)
-#include <windows.h>
 #include <psapi.h>
+#include <windows.h>
 #else
 #include <sys/resource.h>
 #endif
@@ -52,10 +52,12 @@ void Click(QWidget* widget)
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         button->click();
     } else if (widget != nullptr) {
-        QMouseEvent press(QEvent::MouseButtonPress, widget->rect().center(), widget->mapToGlobal(widget->rect().center()),
-                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent press(QEvent::MouseButtonPress, widget->rect().center(),
+                          widget->mapToGlobal(widget->rect().center()), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
         QMouseEvent release(QEvent::MouseButtonRelease, widget->rect().center(),
-                            widget->mapToGlobal(widget->rect().center()), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+                            widget->mapToGlobal(widget->rect().center()), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(widget, &press);
         QCoreApplication::sendEvent(widget, &release);
     }
@@ -126,14 +128,15 @@ void WalkTheRoad()
         Click(Child<QPushButton>(main, row));
     }
     const QList<QPair<const char*, const char*>> texts{
-        {"dfnWeight", "1500"}, {"dfnTempIn", "20"}, {"dfnTempOut", "-196"}, {"dfnStartingDimension", "120"},
-        {"dfnPressure", "2"}, {"dfnVolume", "200"}};
+        {"dfnWeight", "1500"},           {"dfnTempIn", "20"},  {"dfnTempOut", "-196"},
+        {"dfnStartingDimension", "120"}, {"dfnPressure", "2"}, {"dfnVolume", "200"}};
     for (const auto& [name, text] : texts) {
         if (auto* field = Child<QLineEdit>(main, name)) {
             Type(field, QString::fromLatin1(text));
         }
     }
-    QTimer::singleShot(0, [] { Click(Child<QPushButton>(QApplication::activeModalWidget(), "OKButton")); });
+    QTimer::singleShot(
+        0, [] { Click(Child<QPushButton>(QApplication::activeModalWidget(), "OKButton")); });
     Click(Child<QWidget>(main, "Image8"));
 
     auto* calculate = Child<QPushButton>(main, "pbBereken");

@@ -169,7 +169,8 @@ void DrawVessel(QPainter& painter, const QRectF& body, bool lying)
     painter.setPen(QPen(DeepBlue, 1.2));
     painter.setBrush(shade);
     const qreal round = lying ? body.height() / 2 : body.width() / 2;
-    painter.drawRoundedRect(body, lying ? round : body.width() / 2, lying ? body.height() / 2 : round / 2);
+    painter.drawRoundedRect(body, lying ? round : body.width() / 2,
+                            lying ? body.height() / 2 : round / 2);
 
     // Legs: two under a lying vessel, three under a standing one.
     painter.setPen(QPen(QColor(70, 70, 70), 2));
@@ -207,8 +208,9 @@ QPixmap VesselDrawing(const QSize& size)
 
     painter.setFont(ArtFont(height * 0.16, true));
     painter.setPen(DeepBlue);
-    painter.drawText(QRectF(lying.left(), height * 0.04, lying.width(), lying.top() - height * 0.04),
-                     Qt::AlignCenter, QStringLiteral("H"));
+    painter.drawText(
+        QRectF(lying.left(), height * 0.04, lying.width(), lying.top() - height * 0.04),
+        Qt::AlignCenter, QStringLiteral("H"));
     painter.drawText(QRectF(width * 0.56, standing.top(), width * 0.14, standing.height() / 2),
                      Qt::AlignCenter, QStringLiteral("V"));
     return pixmap;
@@ -256,24 +258,27 @@ QPixmap IntroPicture()
                      QStringLiteral("Terms of use"));
 
     painter.setPen(QColor(30, 30, 30));
-    const QString terms = QStringLiteral(
-        "This program estimates the shrinkage, energy, cryogen consumption and "
-        "residence time of metal parts cooled with liquid nitrogen or liquid CO2. "
-        "Its results are indications for planning only.\n\n"
-        "Material data, installations and working conditions differ from the "
-        "assumptions of the calculation. Check every result against the data of "
-        "your material supplier and by trial before it is used.\n\n"
-        "%1 accepts no liability for any damage, loss or cost that arises from "
-        "the use of this program or of its results, nor from decisions taken on "
-        "their basis. Work with cryogenic liquids only under your own safety rules.\n\n"
-        "Press Accept to agree to these terms, or Decline to leave the program.")
-                              .arg(QString::fromUtf8(Maker::CompanyName));
-    painter.drawText(QRectF(16, 152, 290, 250), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, terms);
+    const QString terms =
+        QStringLiteral(
+            "This program estimates the shrinkage, energy, cryogen consumption and "
+            "residence time of metal parts cooled with liquid nitrogen or liquid CO2. "
+            "Its results are indications for planning only.\n\n"
+            "Material data, installations and working conditions differ from the "
+            "assumptions of the calculation. Check every result against the data of "
+            "your material supplier and by trial before it is used.\n\n"
+            "%1 accepts no liability for any damage, loss or cost that arises from "
+            "the use of this program or of its results, nor from decisions taken on "
+            "their basis. Work with cryogenic liquids only under your own safety rules.\n\n"
+            "Press Accept to agree to these terms, or Decline to leave the program.")
+            .arg(QString::fromUtf8(Maker::CompanyName));
+    painter.drawText(QRectF(16, 152, 290, 250), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                     terms);
 
     painter.setPen(QColor(60, 80, 100));
-    painter.drawText(QRectF(16, 412, 420, 16), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("%1  \u00B7  %2  \u00B7  %3  \u00B7  %4")
-                         .arg(QString::fromUtf8(Maker::CompanyName), QString::fromUtf8(Maker::Street),
-                              QString::fromUtf8(Maker::PostcodeCity), QString::fromUtf8(Maker::Country)));
+    painter.drawText(
+        QRectF(16, 412, 420, 16), Qt::AlignLeft | Qt::AlignVCenter,
+        QStringLiteral("%1  \u00B7  %2  \u00B7  %3  \u00B7  %4")
+            .arg(QString::fromUtf8(Maker::CompanyName), QString::fromUtf8(Maker::Street),
+                 QString::fromUtf8(Maker::PostcodeCity), QString::fromUtf8(Maker::Country)));
     return pixmap;
 }

@@ -10,7 +10,8 @@
 
 namespace {
 
-QLabel* AddLabel(QWidget* parent, const char* name, const QString& caption, const QRect& box, bool bold = false)
+QLabel* AddLabel(QWidget* parent, const char* name, const QString& caption, const QRect& box,
+                 bool bold = false)
 {
     auto* label = new QLabel(caption, parent);
     label->setObjectName(QString::fromLatin1(name));
@@ -29,8 +30,8 @@ QString Text(const char* text)
 } // namespace
 
 dlgAboutTervalon::dlgAboutTervalon(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                         Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("dlgAboutTervalon"));
     setWindowTitle(QStringLiteral("About Tervalon NV"));
@@ -58,9 +59,12 @@ dlgAboutTervalon::dlgAboutTervalon(QWidget* owner)
     AddLabel(this, "Label1", Text(Maker::Street), TwipsRect(240, 2160, 1935, 255));
     AddLabel(this, "Label2", Text(Maker::PostcodeCity), TwipsRect(240, 2400, 1935, 255));
     AddLabel(this, "Label3", Text(Maker::Country), TwipsRect(240, 2640, 2175, 255));
-    AddLabel(this, "Label4", QStringLiteral("Tel. ") + Text(Maker::Telephone), TwipsRect(2520, 2160, 2535, 255));
-    AddLabel(this, "Label5", QStringLiteral("Fax ") + Text(Maker::Fax), TwipsRect(2520, 2400, 2775, 255));
-    AddLabel(this, "Label6", QStringLiteral("Email    ") + Text(Maker::Email), TwipsRect(2520, 2640, 2655, 255));
+    AddLabel(this, "Label4", QStringLiteral("Tel. ") + Text(Maker::Telephone),
+             TwipsRect(2520, 2160, 2535, 255));
+    AddLabel(this, "Label5", QStringLiteral("Fax ") + Text(Maker::Fax),
+             TwipsRect(2520, 2400, 2775, 255));
+    AddLabel(this, "Label6", QStringLiteral("Email    ") + Text(Maker::Email),
+             TwipsRect(2520, 2640, 2655, 255));
     AddLabel(this, "Label7", Text(Maker::ProductLine), TwipsRect(240, 1440, 2415, 375), true);
     AddLabel(this, "Label8", Text(Maker::Version), TwipsRect(240, 1680, 1095, 255));
 }

@@ -40,9 +40,11 @@ dlgIntro::dlgIntro(QWidget* mainWindow, QCheckBox* mainTempDiff, QCheckBox* main
     setModal(true);
     setGeometry(TwipsRect(5445, 3360, 8835, 6600));
 
-    m_OKButton = AddButton(this, "OKButton", QStringLiteral("Accept"), TwipsRect(7680, 6120, 975, 375));
+    m_OKButton =
+        AddButton(this, "OKButton", QStringLiteral("Accept"), TwipsRect(7680, 6120, 975, 375));
     m_OKButton->setFont(MsSansSerifFont());
-    m_CancelButton = AddButton(this, "CancelButton", QStringLiteral("Decline"), TwipsRect(6720, 6120, 975, 375));
+    m_CancelButton =
+        AddButton(this, "CancelButton", QStringLiteral("Decline"), TwipsRect(6720, 6120, 975, 375));
     m_CancelButton->setFont(MsSansSerifFont());
 
     m_pbDummy = AddButton(this, "pbDummy", QString(), TwipsRect(4800, 3840, 3855, 2175));
@@ -61,10 +63,11 @@ dlgIntro::dlgIntro(QWidget* mainWindow, QCheckBox* mainTempDiff, QCheckBox* main
     m_dfType->setPalette(face);
 
     m_pbNext = AddButton(this, "pbNext", QStringLiteral("Next"), TwipsRect(7680, 6120, 975, 375));
-    m_cbTempDiff = AddChoice(this, "cbTempDiff", QStringLiteral("Calculate a Temperature Difference"),
-                             TwipsRect(5160, 4440, 3135, 255));
-    m_cbShrinkage =
-        AddChoice(this, "cbShrinkage", QStringLiteral("Calculate a Shrinkage"), TwipsRect(5160, 4800, 3015, 255));
+    m_cbTempDiff =
+        AddChoice(this, "cbTempDiff", QStringLiteral("Calculate a Temperature Difference"),
+                  TwipsRect(5160, 4440, 3135, 255));
+    m_cbShrinkage = AddChoice(this, "cbShrinkage", QStringLiteral("Calculate a Shrinkage"),
+                              TwipsRect(5160, 4800, 3015, 255));
 
     setTabOrder(m_OKButton, m_CancelButton);
     setTabOrder(m_CancelButton, m_pbNext);
@@ -91,9 +94,9 @@ dlgIntro::dlgIntro(QWidget* mainWindow, QCheckBox* mainTempDiff, QCheckBox* main
 void dlgIntro::Load()
 {
     RemoveCloseMenu(this);
-    for (QWidget* control : {static_cast<QWidget*>(m_cbTempDiff), static_cast<QWidget*>(m_cbShrinkage),
-                             static_cast<QWidget*>(m_pbDummy), static_cast<QWidget*>(m_dfType),
-                             static_cast<QWidget*>(m_pbNext)}) {
+    for (QWidget* control : {static_cast<QWidget*>(m_cbTempDiff),
+                             static_cast<QWidget*>(m_cbShrinkage), static_cast<QWidget*>(m_pbDummy),
+                             static_cast<QWidget*>(m_dfType), static_cast<QWidget*>(m_pbNext)}) {
         control->hide();
     }
 }

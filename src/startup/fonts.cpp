@@ -38,5 +38,6 @@ void InstallFontFallbacks()
     const QStringList nearTahoma{QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
                                  QStringLiteral("DejaVu Sans Condensed")};
     QFont::insertSubstitutions(Tahoma, nearTahoma);
-    QFont::insertSubstitutions(MsSansSerif, QStringList{Tahoma, QStringLiteral("Microsoft Sans Serif")} + nearTahoma);
+    QFont::insertSubstitutions(
+        MsSansSerif, QStringList{Tahoma, QStringLiteral("Microsoft Sans Serif")} + nearTahoma);
 }

@@ -22,4 +22,5 @@ QLabel* AddLabel(QWidget* parent, const char* name, const QString& caption, int 
 QLabel* AddFieldLabel(QWidget* parent, const char* name, const QString& caption, int left, int top,
                       bool bold = false);
 
-QLineEdit* AddTextBox(QWidget* parent, const char* name, int left, int top, int width, int height = 285);
+QLineEdit* AddTextBox(QWidget* parent, const char* name, int left, int top, int width,
+                      int height = 285);

@@ -41,7 +41,8 @@ void WriteBack(QLineEdit* field, const std::string& text)
     }
 }
 
-QRadioButton* AddOption(QWidget* parent, const char* name, const QString& caption, const QRect& box, bool bold)
+QRadioButton* AddOption(QWidget* parent, const char* name, const QString& caption, const QRect& box,
+                        bool bold)
 {
     auto* option = new QRadioButton(caption, parent);
     option->setObjectName(QString::fromLatin1(name));
@@ -123,7 +124,8 @@ QPushButton* frmMain::AddNavigationButton(QWidget* page, const char* name, Navig
 void frmMain::BuildCustomerPage(QWidget* page)
 {
     AddLogo(page, "Image4");
-    m_frameKlant = AddFrame(page, "frameKlant", QStringLiteral("Data of Customer"), 120, 480, 7695, 5295);
+    m_frameKlant =
+        AddFrame(page, "frameKlant", QStringLiteral("Data of Customer"), 120, 480, 7695, 5295);
     AddFieldLabel(m_frameKlant, "lblNaam", QStringLiteral("Name"), 120, 480);
     m_dfsNaam = AddTextBox(m_frameKlant, "dfsNaam", 1080, 480, 3735);
     AddFieldLabel(m_frameKlant, "lblAdres", QStringLiteral("Address"), 120, 840);
@@ -147,7 +149,8 @@ void frmMain::BuildCustomerPage(QWidget* page)
 void frmMain::BuildProductPage(QWidget* page)
 {
     AddLogo(page, "Image1");
-    m_frameProductSoort = AddFrame(page, "frameProductSoort", QStringLiteral("Product"), 120, 480, 7695, 3495);
+    m_frameProductSoort =
+        AddFrame(page, "frameProductSoort", QStringLiteral("Product"), 120, 480, 7695, 3495);
     CreateProductRows(m_frameProductSoort);
 
     AddLabel(page, "Label1", QStringLiteral("Sum"), 6480, 4080, 615, 255);
@@ -171,11 +174,12 @@ void frmMain::BuildTemperaturePage(QWidget* page)
     m_Frame1 = AddFrame(page, "Frame1", QStringLiteral("Temperature"), 120, 480, 7695, 5295);
     AddFieldLabel(m_Frame1, "Label2", QStringLiteral("Temperature at Inlet"), 360, 480, true);
     m_dfnTempIn = AddTextBox(m_Frame1, "dfnTempIn", 2280, 480, 975);
-    AddFieldLabel(m_Frame1, "Label3", QStringLiteral("° C   (Between -100° C and +250° C )"), 3360, 480);
+    AddFieldLabel(m_Frame1, "Label3", QStringLiteral("° C   (Between -100° C and +250° C )"), 3360,
+                  480);
     AddFieldLabel(m_Frame1, "Label4", QStringLiteral("Temperature at Outlet"), 360, 840, true);
     m_dfnTempOut = AddTextBox(m_Frame1, "dfnTempOut", 2280, 840, 975);
-    AddFieldLabel(m_Frame1, "Label5", QStringLiteral("° C   (Between -196° C and Temperature at Inlet )"), 3360,
-                  840);
+    AddFieldLabel(m_Frame1, "Label5",
+                  QStringLiteral("° C   (Between -196° C and Temperature at Inlet )"), 3360, 840);
     AddFieldLabel(m_Frame1, "Label6", QStringLiteral("Starting Dimension"), 360, 1560, true);
     m_dfnStartingDimension = AddTextBox(m_Frame1, "dfnStartingDimension", 2280, 1560, 1215);
     AddFieldLabel(m_Frame1, "Label7", QStringLiteral("mm  (ex. xxx.xxx mm)"), 3720, 1560);
@@ -189,12 +193,14 @@ void frmMain::BuildShrinkagePage(QWidget* page)
     AddLogo(page, "Image6");
     m_Frame3 = AddFrame(page, "Frame3", QStringLiteral("Shrinkage"), 120, 480, 7695, 5295);
     AddFieldLabel(m_Frame3, "Label11", QStringLiteral("Starting Dimension"), 360, 480, true);
-    m_dfnStartingDimensionShrink = AddTextBox(m_Frame3, "dfnStartingDimensionShrink", 2280, 480, 1215);
+    m_dfnStartingDimensionShrink =
+        AddTextBox(m_Frame3, "dfnStartingDimensionShrink", 2280, 480, 1215);
     AddFieldLabel(m_Frame3, "Label10", QStringLiteral("mm  (ex. xxx.xxx mm)"), 3720, 480);
     AddFieldLabel(m_Frame3, "Label13", QStringLiteral("Final Dimension"), 360, 840, true);
     m_dfnFinalDimensionSchrink = AddTextBox(m_Frame3, "dfnFinalDimensionSchrink", 2280, 840, 1215);
     AddFieldLabel(m_Frame3, "Label12", QStringLiteral("mm  (ex. xxx.xxx mm)"), 3720, 840);
-    AddFieldLabel(m_Frame3, "Label14", QStringLiteral("Starting Temperature of Material"), 360, 1320, true);
+    AddFieldLabel(m_Frame3, "Label14", QStringLiteral("Starting Temperature of Material"), 360,
+                  1320, true);
     m_dfnStartTemperature = AddTextBox(m_Frame3, "dfnStartTemperature", 3360, 1320, 975);
     AddFieldLabel(m_Frame3, "Label15", QStringLiteral("° C"), 4440, 1320);
 
@@ -217,23 +223,27 @@ void frmMain::BuildInstallationPage(QWidget* page)
     m_cmbType->setCurrentIndex(-1);
 
     m_Frame5 = AddFrame(page, "Frame5", QStringLiteral("Cryogenic Gas"), 120, 1440, 7695, 855);
-    m_rbLIN = AddOption(m_Frame5, "rbLIN", QStringLiteral("Liquid Nitrogen"), TwipsRect(1800, 360, 1815, 255), true);
-    m_rbCO2 = AddOption(m_Frame5, "rbCO2", QStringLiteral("Liquid CO2"), TwipsRect(3960, 360, 2295, 255), true);
+    m_rbLIN = AddOption(m_Frame5, "rbLIN", QStringLiteral("Liquid Nitrogen"),
+                        TwipsRect(1800, 360, 1815, 255), true);
+    m_rbCO2 = AddOption(m_Frame5, "rbCO2", QStringLiteral("Liquid CO2"),
+                        TwipsRect(3960, 360, 2295, 255), true);
 
-    m_frameTank = AddFrame(page, "frameTank", QStringLiteral("Vessel Parameters"), 120, 2400, 7695, 3015);
+    m_frameTank =
+        AddFrame(page, "frameTank", QStringLiteral("Vessel Parameters"), 120, 2400, 7695, 3015);
     AddFieldLabel(m_frameTank, "lblPressure", QStringLiteral("Pressure set point"), 240, 240);
     m_dfnPressure = AddTextBox(m_frameTank, "dfnPressure", 1800, 240, 735);
     m_dfnPressure->setAlignment(Qt::AlignCenter);
-    m_lblBar = AddLabel(m_frameTank, "lblBar", QStringLiteral("bar (1-10bar)"), 2640, 240, 1095, 255);
+    m_lblBar =
+        AddLabel(m_frameTank, "lblBar", QStringLiteral("bar (1-10bar)"), 2640, 240, 1095, 255);
     AddFieldLabel(m_frameTank, "lblVolume", QStringLiteral("Volume"), 240, 600);
     m_dfnVolume = AddTextBox(m_frameTank, "dfnVolume", 1800, 600, 735);
     m_dfnVolume->setAlignment(Qt::AlignCenter);
     AddFieldLabel(m_frameTank, "lblLiter", QStringLiteral("litre"), 2640, 600);
     AddLabel(m_frameTank, "lblPosition", QStringLiteral("Position"), 240, 960, 1455, 255);
-    m_rbHorizontal =
-        AddOption(m_frameTank, "rbHorizontal", QStringLiteral("Horizontal"), TwipsRect(1800, 960, 1095, 255), false);
-    m_rbVertical =
-        AddOption(m_frameTank, "rbVertical", QStringLiteral("Vertical"), TwipsRect(3120, 960, 1695, 255), false);
+    m_rbHorizontal = AddOption(m_frameTank, "rbHorizontal", QStringLiteral("Horizontal"),
+                               TwipsRect(1800, 960, 1095, 255), false);
+    m_rbVertical = AddOption(m_frameTank, "rbVertical", QStringLiteral("Vertical"),
+                             TwipsRect(3120, 960, 1695, 255), false);
 
     m_Image3 = new QLabel(m_frameTank);
     m_Image3->setObjectName(QStringLiteral("Image3"));
@@ -247,11 +257,26 @@ void frmMain::BuildInstallationPage(QWidget* page)
 
 void frmMain::SetFocusOrder()
 {
-    const std::vector<QWidget*> inputs{
-        m_dfsNaam, m_dfsAdres, m_dfsPostCode, m_dfsGemeente, m_dfsLand, m_dfProject,
-        m_dfnWeight, m_dfnTempIn, m_dfnTempOut, m_dfnStartingDimension,
-        m_dfnStartingDimensionShrink, m_dfnFinalDimensionSchrink, m_dfnStartTemperature,
-        m_cmbType, m_rbLIN, m_rbCO2, m_dfnPressure, m_dfnVolume, m_rbHorizontal, m_rbVertical};
+    const std::vector<QWidget*> inputs{m_dfsNaam,
+                                       m_dfsAdres,
+                                       m_dfsPostCode,
+                                       m_dfsGemeente,
+                                       m_dfsLand,
+                                       m_dfProject,
+                                       m_dfnWeight,
+                                       m_dfnTempIn,
+                                       m_dfnTempOut,
+                                       m_dfnStartingDimension,
+                                       m_dfnStartingDimensionShrink,
+                                       m_dfnFinalDimensionSchrink,
+                                       m_dfnStartTemperature,
+                                       m_cmbType,
+                                       m_rbLIN,
+                                       m_rbCO2,
+                                       m_dfnPressure,
+                                       m_dfnVolume,
+                                       m_rbHorizontal,
+                                       m_rbVertical};
     std::vector<QWidget*> order = inputs;
     for (QPushButton* row : m_pbAdd) {
         order.push_back(row);

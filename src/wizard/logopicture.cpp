@@ -5,8 +5,7 @@
 #include <QMouseEvent>
 #include <QPixmapCache>
 
-LogoPicture::LogoPicture(QWidget* parent, const QRect& box)
-    : QLabel(parent)
+LogoPicture::LogoPicture(QWidget* parent, const QRect& box) : QLabel(parent)
 {
     setGeometry(box);
     // Every tab shows the same logo in the same box: draw it once.

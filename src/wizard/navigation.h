@@ -7,7 +7,16 @@
 #include <optional>
 
 enum class NavigationButton {
-    pbNext1, pbPrev2, pbNext2, pbPrev3, pbNext3, pbPrev4, pbNext4, pbPrev5, pbNext5, pbPrev6
+    pbNext1,
+    pbPrev2,
+    pbNext2,
+    pbPrev3,
+    pbNext3,
+    pbPrev4,
+    pbNext4,
+    pbPrev5,
+    pbNext5,
+    pbPrev6
 };
 
 using TabAvailability = std::array<bool, 6>;

@@ -5,8 +5,7 @@
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 
-TabControl::TabControl(QWidget* parent)
-    : QWidget(parent), m_tabBar(new QTabBar(this))
+TabControl::TabControl(QWidget* parent) : QWidget(parent), m_tabBar(new QTabBar(this))
 {
     m_tabBar->setObjectName(QStringLiteral("tabStrip"));
     m_tabBar->setExpanding(true);

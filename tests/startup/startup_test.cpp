@@ -151,7 +151,8 @@ void StartupTest::nextWithoutAChoiceDoesNothing()
         Click(Button(intro, "OKButton"));
         Click(Button(intro, "pbNext"));
         stillOpen = intro->isVisible();
-        nextStillThere = Button(intro, "pbNext")->isVisible() && !Button(intro, "OKButton")->isVisible();
+        nextStillThere =
+            Button(intro, "pbNext")->isVisible() && !Button(intro, "OKButton")->isVisible();
         mainStillHidden = !mainWindow.isVisible();
         // Ticking and unticking the only box leaves no choice again.
         Click(Box(intro, "cbTempDiff"));
@@ -180,9 +181,10 @@ void StartupTest::theTwoChoicesExcludeEachOther_data()
         << QStringList{"cbTempDiff", "cbShrinkage"} << false << true;
     QTest::newRow("temperature difference unticks shrinkage")
         << QStringList{"cbShrinkage", "cbTempDiff"} << true << false;
-    QTest::newRow("unticking the only one leaves none") << QStringList{"cbShrinkage", "cbShrinkage"} << false
-                                                        << false;
-    QTest::newRow("back and forth") << QStringList{"cbShrinkage", "cbTempDiff", "cbShrinkage"} << false << true;
+    QTest::newRow("unticking the only one leaves none")
+        << QStringList{"cbShrinkage", "cbShrinkage"} << false << false;
+    QTest::newRow("back and forth")
+        << QStringList{"cbShrinkage", "cbTempDiff", "cbShrinkage"} << false << true;
 }
 
 void StartupTest::theTwoChoicesExcludeEachOther()

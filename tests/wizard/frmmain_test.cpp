@@ -58,9 +58,10 @@ QLineEdit* Field(QWidget* window, const QString& name)
 void TypeShrinkageInputs(frmMain& window)
 {
     const QList<QPair<QString, QString>> texts{
-        {"dfsProd1", "Steel"}, {"dfnFactor1", "100"}, {"dfnKrimp1", "16.1"}, {"dfnWarmte1", "0.46"},
-        {"dfnWeight", "1000"}, {"dfnTempIn", "20"}, {"dfnTempOut", "-196"}, {"dfnStartingDimension", "100"},
-        {"dfnPressure", "2"}, {"dfnVolume", "200"},
+        {"dfsProd1", "Steel"},  {"dfnFactor1", "100"},           {"dfnKrimp1", "16.1"},
+        {"dfnWarmte1", "0.46"}, {"dfnWeight", "1000"},           {"dfnTempIn", "20"},
+        {"dfnTempOut", "-196"}, {"dfnStartingDimension", "100"}, {"dfnPressure", "2"},
+        {"dfnVolume", "200"},
     };
     for (int row = 2; row <= 8; ++row) {
         Field(&window, QStringLiteral("dfnFactor%1").arg(row))->setText("0");
@@ -176,7 +177,8 @@ void MainWindowTest::captionsAndPlaces()
     frmMain window;
     QCOMPARE(window.windowTitle(), QStringLiteral("Tervalon - Cryogenic Shrinkage"));
     QCOMPARE(window.size(), QSize(9330 / 15, 6570 / 15));
-    const QStringList captions{"Customer", " Product", " Temperature", " Shrinkage", " Production", " Installation"};
+    const QStringList captions{"Customer",   " Product",    " Temperature",
+                               " Shrinkage", " Production", " Installation"};
     for (int tab = 0; tab < captions.size(); ++tab) {
         QCOMPARE(window.SSTab1()->TabCaption(tab), captions[tab]);
     }
@@ -202,15 +204,18 @@ void MainWindowTest::captionsAndPlaces()
     QVERIFY(Child<QRadioButton>(&window, "rbCO2")->font().bold());
     QVERIFY(!Child<QRadioButton>(&window, "rbVertical")->font().bold());
     QCOMPARE(Field(&window, "dfsNaam")->font().family(), QStringLiteral("Tahoma"));
-    QCOMPARE(Child<QPushButton>(&window, "pbNext2")->font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(Child<QPushButton>(&window, "pbNext2")->font().family(),
+             QStringLiteral("MS Sans Serif"));
 }
 
 void MainWindowTest::tabsAvailableForEachChoice_data()
 {
     QTest::addColumn<Choice>("choice");
     QTest::addColumn<QList<bool>>("available");
-    QTest::newRow("shrinkage") << Choice::Shrinkage << QList<bool>{true, true, true, false, false, true};
-    QTest::newRow("temperature difference") << Choice::TempDiff << QList<bool>{true, true, false, true, false, true};
+    QTest::newRow("shrinkage") << Choice::Shrinkage
+                               << QList<bool>{true, true, true, false, false, true};
+    QTest::newRow("temperature difference")
+        << Choice::TempDiff << QList<bool>{true, true, false, true, false, true};
 }
 
 void MainWindowTest::tabsAvailableForEachChoice()
@@ -254,7 +259,8 @@ void MainWindowTest::navigationButtons_data()
     QTest::newRow("shrinkage pbNext2") << Choice::Shrinkage << 1 << "pbNext2" << 2;
     QTest::newRow("temp diff pbNext2") << Choice::TempDiff << 1 << "pbNext2" << 3;
     QTest::newRow("shrinkage pbPrev3") << Choice::Shrinkage << 2 << "pbPrev3" << 1;
-    QTest::newRow("shrinkage pbNext3 to unavailable Production") << Choice::Shrinkage << 2 << "pbNext3" << 4;
+    QTest::newRow("shrinkage pbNext3 to unavailable Production")
+        << Choice::Shrinkage << 2 << "pbNext3" << 4;
     QTest::newRow("shrinkage pbPrev4") << Choice::Shrinkage << 3 << "pbPrev4" << 2;
     QTest::newRow("temp diff pbPrev4") << Choice::TempDiff << 3 << "pbPrev4" << 1;
     QTest::newRow("temp diff pbNext4") << Choice::TempDiff << 3 << "pbNext4" << 5;
@@ -290,8 +296,10 @@ void MainWindowTest::walks_data()
     QTest::addColumn<bool>("forward");
     QTest::addColumn<QList<int>>("tabs");
     QTest::newRow("shrinkage >>") << Choice::Shrinkage << true << QList<int>{0, 1, 2, 4, 5};
-    QTest::newRow("shrinkage << from Installation") << Choice::Shrinkage << false << QList<int>{5, 0};
-    QTest::newRow("shrinkage << from Production") << Choice::Shrinkage << false << QList<int>{4, 2, 1, 0};
+    QTest::newRow("shrinkage << from Installation")
+        << Choice::Shrinkage << false << QList<int>{5, 0};
+    QTest::newRow("shrinkage << from Production")
+        << Choice::Shrinkage << false << QList<int>{4, 2, 1, 0};
     QTest::newRow("temp diff >>") << Choice::TempDiff << true << QList<int>{0, 1, 3, 5};
     QTest::newRow("temp diff <<") << Choice::TempDiff << false << QList<int>{5, 3, 1, 0};
 }
@@ -318,12 +326,20 @@ void MainWindowTest::fieldSetReadsEveryInput()
     auto window = MainWindow(Choice::TempDiff);
     // Each field gets a text of its own, so a field read into the wrong
     // member shows. Number fields get numbers, which the page checks keep.
-    const QList<QPair<QString, QString>> texts{
-        {"dfsNaam", "Naam"}, {"dfsAdres", "Adres"}, {"dfsPostCode", "Post"}, {"dfsGemeente", "Gemeente"},
-        {"dfsLand", "Land"}, {"dfnWeight", "1001"}, {"dfnTempIn", "21"}, {"dfnTempOut", "-22"},
-        {"dfnStartingDimension", "1003"}, {"dfnStartingDimensionShrink", "1004"},
-        {"dfnFinalDimensionSchrink", "1005"}, {"dfnStartTemperature", "23"}, {"dfnPressure", "4"},
-        {"dfnVolume", "1006"}};
+    const QList<QPair<QString, QString>> texts{{"dfsNaam", "Naam"},
+                                               {"dfsAdres", "Adres"},
+                                               {"dfsPostCode", "Post"},
+                                               {"dfsGemeente", "Gemeente"},
+                                               {"dfsLand", "Land"},
+                                               {"dfnWeight", "1001"},
+                                               {"dfnTempIn", "21"},
+                                               {"dfnTempOut", "-22"},
+                                               {"dfnStartingDimension", "1003"},
+                                               {"dfnStartingDimensionShrink", "1004"},
+                                               {"dfnFinalDimensionSchrink", "1005"},
+                                               {"dfnStartTemperature", "23"},
+                                               {"dfnPressure", "4"},
+                                               {"dfnVolume", "1006"}};
     for (int row = 1; row <= 8; ++row) {
         for (const char* column : {"dfsProd", "dfnFactor", "dfnKrimp", "dfnDens", "dfnWarmte"}) {
             const QString name = QString::fromLatin1(column) + QString::number(row);
