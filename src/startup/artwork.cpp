@@ -258,6 +258,7 @@ QPixmap IntroPicture()
                      QStringLiteral("Terms of use"));
 
     painter.setPen(QColor(30, 30, 30));
+    painter.setFont(ArtFont(11, false));
     const QString terms =
         QStringLiteral(
             "This program estimates the shrinkage, energy, cryogen consumption and "
