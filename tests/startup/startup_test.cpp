@@ -283,8 +283,8 @@ void StartupTest::introRefusesEveryCloseButItsOwnButtons()
     QCOMPARE(intro.result(), int(QDialog::Rejected));
     QVERIFY(Button(&intro, "OKButton")->isVisible());
 
-    // Its own Decline still ends it.
-    Click(Button(&intro, "CancelButton"));
+    // The program's own closing still takes it: the main window's unload.
+    QVERIFY(mainWindow.close());
     QVERIFY(!intro.isVisible());
 }
 
