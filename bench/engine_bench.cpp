@@ -15,7 +15,8 @@
 
 namespace {
 
-MainFieldSet TypicalCase(int type, bool co2) {
+MainFieldSet TypicalCase(int type, bool co2)
+{
     MainFieldSet main;
     main.dfnFactor = {"60", "40", "0", "0", "0", "0", "0", "0"};
     main.dfnKrimp = {"11.5", "23", "0", "0", "0", "0", "0", "0"};
@@ -35,7 +36,8 @@ MainFieldSet TypicalCase(int type, bool co2) {
     return main;
 }
 
-void RunOnce(benchmark::State& state, int type, bool co2) {
+void RunOnce(benchmark::State& state, int type, bool co2)
+{
     SetDecimalSeparator('.');
     const MainFieldSet typical = TypicalCase(type, co2);
     ResultFieldSet results = ResultFieldSet::AfterLoad(co2);
@@ -56,13 +58,16 @@ void RunOnce(benchmark::State& state, int type, bool co2) {
     }
 }
 
-void BM_RunCalculation_Immersion(benchmark::State& state) {
+void BM_RunCalculation_Immersion(benchmark::State& state)
+{
     RunOnce(state, 0, false);
 }
-void BM_RunCalculation_NitrogenBatchFreezer(benchmark::State& state) {
+void BM_RunCalculation_NitrogenBatchFreezer(benchmark::State& state)
+{
     RunOnce(state, 1, false);
 }
-void BM_RunCalculation_CO2BatchFreezer(benchmark::State& state) {
+void BM_RunCalculation_CO2BatchFreezer(benchmark::State& state)
+{
     RunOnce(state, 1, true);
 }
 
@@ -72,7 +77,8 @@ BENCHMARK(BM_RunCalculation_CO2BatchFreezer);
 
 // 100,000 cases of both calculations in all three installations, with a
 // mix of two materials.
-std::filesystem::path GeneratedCases() {
+std::filesystem::path GeneratedCases()
+{
     const std::filesystem::path path =
         std::filesystem::temp_directory_path() / "cryoshrink-bench-cases.csv";
     std::ofstream file(path, std::ios::binary);
@@ -103,7 +109,8 @@ std::filesystem::path GeneratedCases() {
     return path;
 }
 
-void BM_CliCsv100000Cases(benchmark::State& state) {
+void BM_CliCsv100000Cases(benchmark::State& state)
+{
     const std::filesystem::path cases = GeneratedCases();
     const std::string command = std::string("'") + CS_CLI_PATH +
                                 "' calc --csv --decimal-separator=. '" + cases.string() +

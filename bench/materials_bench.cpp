@@ -73,7 +73,10 @@ void BM_ReadFullMaterialsFile(benchmark::State& state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                             static_cast<std::int64_t>(fs::file_size(path)));
 }
-BENCHMARK(BM_ReadFullMaterialsFile)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ReadFullMaterialsFile)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
 
 // As the program meets it: a fresh table, read once.
 void BM_ReadFullMaterialsFileIntoFreshTable(benchmark::State& state)
@@ -85,7 +88,10 @@ void BM_ReadFullMaterialsFileIntoFreshTable(benchmark::State& state)
         benchmark::DoNotOptimize(table->Aard.data());
     }
 }
-BENCHMARK(BM_ReadFullMaterialsFileIntoFreshTable)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ReadFullMaterialsFileIntoFreshTable)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 

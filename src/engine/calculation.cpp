@@ -3,7 +3,8 @@
 #include "engine/remarks.h"
 #include "engine/steps.h"
 
-std::optional<CalculationError> RunCalculation(MainFieldSet& main, ResultFieldSet& results) {
+std::optional<CalculationError> RunCalculation(MainFieldSet& main, ResultFieldSet& results)
+{
     CalculationRun run(main, results);
     const char* step = "Mix Averages";
     try {

@@ -4,7 +4,8 @@
 
 // Line breaks and other control characters become blanks, and a long text
 // is cut at a character boundary.
-std::string QuotedForMessage(const std::string& text) {
+std::string QuotedForMessage(const std::string& text)
+{
     constexpr std::size_t longest = 40;
     std::string quoted;
     for (char c : text)
@@ -19,7 +20,8 @@ std::string QuotedForMessage(const std::string& text) {
     return '"' + quoted + '"';
 }
 
-RunStopped StoppedAt(const FieldId& field, const std::string& text, std::string cause) {
+RunStopped StoppedAt(const FieldId& field, const std::string& text, std::string cause)
+{
     std::string name(field.name);
     std::string caption(field.caption);
     if (field.row > 0) {
@@ -29,7 +31,8 @@ RunStopped StoppedAt(const FieldId& field, const std::string& text, std::string 
     return RunStopped{std::move(cause), std::move(name), std::move(caption), text};
 }
 
-Number CalculationRun::Read(const std::string& text, const FieldId& field) {
+Number CalculationRun::Read(const std::string& text, const FieldId& field)
+{
     if (const std::optional<double> value = ReadNumber(text))
         return *value;
     RunStopped stop = StoppedAt(field, text, {});
@@ -39,14 +42,17 @@ Number CalculationRun::Read(const std::string& text, const FieldId& field) {
     throw stop;
 }
 
-void CalculationRun::Rewrite(std::string& text) {
+void CalculationRun::Rewrite(std::string& text)
+{
     text = ToLocalDecimal(text);
 }
 
-void CalculationRun::Write(std::string& field, Number value) {
+void CalculationRun::Write(std::string& field, Number value)
+{
     field = NumberToText(value.Value());
 }
 
-void CalculationRun::WriteRounded(std::string& field, Number value, int decimals) {
+void CalculationRun::WriteRounded(std::string& field, Number value, int decimals)
+{
     field = NumberToText(RoundHalfEven(value.Value(), decimals));
 }

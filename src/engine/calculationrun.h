@@ -37,21 +37,25 @@ inline constexpr FieldId dfnHeat{"dfnHeat", "Enthalpy"};
 inline constexpr FieldId dfnResidence{"dfnResidence", "Residence Time"};
 inline constexpr FieldId dfnResMin{"dfnResMin", "min"};
 
-inline FieldId dfnFactor(int row) {
+inline FieldId dfnFactor(int row)
+{
     return {"dfnFactor", "% of product row", row};
 }
-inline FieldId dfnKrimp(int row) {
+inline FieldId dfnKrimp(int row)
+{
     return {"dfnKrimp", "Shrinkage coefficient of product row", row};
 }
-inline FieldId dfnWarmte(int row) {
+inline FieldId dfnWarmte(int row)
+{
     return {"dfnWarmte", "Heat content of product row", row};
 }
 } // namespace fields
 
 class CalculationRun {
-  public:
-    CalculationRun(MainFieldSet& main, ResultFieldSet& results)
-        : m_main(main), m_results(results) {}
+public:
+    CalculationRun(MainFieldSet& main, ResultFieldSet& results) : m_main(main), m_results(results)
+    {
+    }
 
     MainFieldSet& Main() { return m_main; }
     ResultFieldSet& Results() { return m_results; }
@@ -71,7 +75,7 @@ class CalculationRun {
     // Writes the number rounded to n decimals, halves to even.
     static void WriteRounded(std::string& field, Number value, int decimals);
 
-  private:
+private:
     MainFieldSet& m_main;
     ResultFieldSet& m_results;
     MixAverages m_mix;

@@ -17,7 +17,7 @@ struct RunStopped {
 };
 
 class Number {
-  public:
+public:
     // Implicit, so that the constants of the formulas mix with read values.
     Number(double value) : m_value(value) {}
 
@@ -26,7 +26,8 @@ class Number {
     friend Number operator+(Number a, Number b) { return Checked(a.m_value + b.m_value); }
     friend Number operator-(Number a, Number b) { return Checked(a.m_value - b.m_value); }
     friend Number operator*(Number a, Number b) { return Checked(a.m_value * b.m_value); }
-    friend Number operator/(Number a, Number b) {
+    friend Number operator/(Number a, Number b)
+    {
         if (b.m_value == 0.0)
             throw RunStopped{"division by zero"};
         return Checked(a.m_value / b.m_value);
@@ -36,8 +37,9 @@ class Number {
     friend bool operator>=(Number a, Number b) { return a.m_value >= b.m_value; }
     friend bool operator==(Number a, Number b) { return a.m_value == b.m_value; }
 
-  private:
-    static Number Checked(double value) {
+private:
+    static Number Checked(double value)
+    {
         if (!std::isfinite(value))
             throw RunStopped{"overflow, a value is too large to compute"};
         return Number(value);
@@ -47,12 +49,14 @@ class Number {
 };
 
 // A division whose divisor comes from the inputs: the cause says which.
-inline Number Divide(Number dividend, Number divisor, std::string cause) {
+inline Number Divide(Number dividend, Number divisor, std::string cause)
+{
     if (divisor.Value() == 0.0)
         throw RunStopped{"division by zero, " + std::move(cause)};
     return dividend / divisor;
 }
 
-inline Number Abs(Number value) {
+inline Number Abs(Number value)
+{
     return Number(std::fabs(value.Value()));
 }

@@ -6,11 +6,13 @@
 
 namespace {
 
-Number RoundedTo(Number value, int decimals) {
+Number RoundedTo(Number value, int decimals)
+{
     return RoundHalfEven(value.Value(), decimals);
 }
 
-Number SquareRootOfVolume(const std::string& text) {
+Number SquareRootOfVolume(const std::string& text)
+{
     const Number v = CalculationRun::Read(text, fields::dfnVolume);
     if (v < 0)
         throw StoppedAt(fields::dfnVolume, text,
@@ -22,7 +24,8 @@ Number SquareRootOfVolume(const std::string& text) {
 // The cryogen for the energy of one piece, in kg per piece: the energy is
 // the whole piece's already, so the weight does not enter again.
 Number Cryogen(Number energy, Number divisor, Number factor, Number meanPressure,
-               const std::string& pressureText) {
+               const std::string& pressureText)
+{
     if (divisor == 0)
         throw StoppedAt(fields::dfnPressure, pressureText,
                         "division by zero, no consumption at a mean pressure of " +
@@ -34,7 +37,8 @@ Number Cryogen(Number energy, Number divisor, Number factor, Number meanPressure
 
 // Kilograms of liquid nitrogen or CO2 per piece for the energy shown, with
 // the vessel's head raising the pressure set point.
-void CalculateConsumption(CalculationRun& run) {
+void CalculateConsumption(CalculationRun& run)
+{
     MainFieldSet& main = run.Main();
     ResultFieldSet& results = run.Results();
 

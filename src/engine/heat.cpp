@@ -2,7 +2,8 @@
 
 // The energy to take out of one piece between the two temperatures of the
 // chosen calculation; warming counts the same as cooling.
-void CalculateHeat(CalculationRun& run) {
+void CalculateHeat(CalculationRun& run)
+{
     MainFieldSet& main = run.Main();
     ResultFieldSet& results = run.Results();
     const Number c = run.Mix().nWarmteInhoudMix;

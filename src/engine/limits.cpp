@@ -4,7 +4,8 @@
 
 // The verdict: the final temperature against the lowest temperature the
 // installation reaches and the upper limit.
-void CheckLimits(CalculationRun& run) {
+void CheckLimits(CalculationRun& run)
+{
     const MainFieldSet& main = run.Main();
     ResultFieldSet& results = run.Results();
 

@@ -2,7 +2,8 @@
 
 #include "startup/numbertext.h"
 
-void CalculateMixAverages(CalculationRun& run) {
+void CalculateMixAverages(CalculationRun& run)
+{
     const MainFieldSet& main = run.Main();
     // The shares are percentages and are not normalised by their total.
     // The row texts are read with either decimal mark, as the total of the

@@ -11,7 +11,8 @@ struct MixAverages {
 
     // The mix coefficient corrected to a temperature in °C: 0.05 % of the
     // coefficient per kelvin away from 20 °C.
-    Number KrimpAt(Number temperature) const {
+    Number KrimpAt(Number temperature) const
+    {
         return Number(nKrimpMix) * ((temperature - 20) / 20 * 0.01 + 1);
     }
 };

@@ -4,7 +4,8 @@
 
 // How long a piece stays in the installation, in seconds and split into
 // whole minutes and remaining seconds.
-void CalculateResidence(CalculationRun& run) {
+void CalculateResidence(CalculationRun& run)
+{
     MainFieldSet& main = run.Main();
     ResultFieldSet& results = run.Results();
 

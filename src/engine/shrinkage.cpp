@@ -2,7 +2,8 @@
 
 // How much a dimension changes between the inlet and the outlet temperature,
 // with the mean of the coefficients at the two ends.
-void CalculateShrinkage(CalculationRun& run) {
+void CalculateShrinkage(CalculationRun& run)
+{
     MainFieldSet& main = run.Main();
     ResultFieldSet& results = run.Results();
 

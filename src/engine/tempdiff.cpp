@@ -3,7 +3,8 @@
 // The final temperature at which a dimension reaches the wanted value: a
 // first estimate with the coefficient at the start temperature, then the
 // change again with the mean coefficient over that estimate's span.
-void CalculateTempDiff(CalculationRun& run) {
+void CalculateTempDiff(CalculationRun& run)
+{
     MainFieldSet& main = run.Main();
     ResultFieldSet& results = run.Results();
     const MixAverages& mix = run.Mix();

@@ -59,7 +59,8 @@ void ClearList(QComboBox* list)
 // The picked entry's text as the table has it; the empty text when none.
 std::string PickOf(const QComboBox* list)
 {
-    return list->currentIndex() < 0 ? std::string() : list->currentData().toByteArray().toStdString();
+    return list->currentIndex() < 0 ? std::string()
+                                    : list->currentData().toByteArray().toStdString();
 }
 
 QString NumberText(double value)
@@ -110,8 +111,10 @@ dlgAddProduct::dlgAddProduct(ProductRows& rows, MaterialsSource& materials, QWid
 
     connect(m_cmbAard, &QComboBox::currentIndexChanged, this, &dlgAddProduct::cmbAard_Click);
     connect(m_cmbSoort, &QComboBox::currentIndexChanged, this, &dlgAddProduct::cmbSoort_Click);
-    connect(m_cmbCategorie, &QComboBox::currentIndexChanged, this, &dlgAddProduct::cmbCategorie_Click);
-    connect(m_cmbBestanddeel, &QComboBox::currentIndexChanged, this, &dlgAddProduct::cmbBestanddeel_Click);
+    connect(m_cmbCategorie, &QComboBox::currentIndexChanged, this,
+            &dlgAddProduct::cmbCategorie_Click);
+    connect(m_cmbBestanddeel, &QComboBox::currentIndexChanged, this,
+            &dlgAddProduct::cmbBestanddeel_Click);
     connect(m_OKButton, &QPushButton::clicked, this, &dlgAddProduct::OKButton_Click);
     connect(m_CancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -161,20 +164,21 @@ void dlgAddProduct::FillSoortCombo()
 
 void dlgAddProduct::FillCategorieCombo()
 {
-    FillList(m_cmbCategorie, CategorieList(m_materials.Table(), PickOf(m_cmbAard), PickOf(m_cmbSoort)));
+    FillList(m_cmbCategorie,
+             CategorieList(m_materials.Table(), PickOf(m_cmbAard), PickOf(m_cmbSoort)));
 }
 
 void dlgAddProduct::FillBestanddeelCombo()
 {
-    FillList(m_cmbBestanddeel, BestanddeelList(m_materials.Table(), PickOf(m_cmbAard), PickOf(m_cmbSoort),
-                                               PickOf(m_cmbCategorie)));
+    FillList(m_cmbBestanddeel, BestanddeelList(m_materials.Table(), PickOf(m_cmbAard),
+                                               PickOf(m_cmbSoort), PickOf(m_cmbCategorie)));
 }
 
 void dlgAddProduct::FillBestanddeel()
 {
     const MaterialTable& table = m_materials.Table();
-    m_pickedRow = PickedMaterialRow(table, PickOf(m_cmbAard), PickOf(m_cmbSoort), PickOf(m_cmbCategorie),
-                                    PickOf(m_cmbBestanddeel));
+    m_pickedRow = PickedMaterialRow(table, PickOf(m_cmbAard), PickOf(m_cmbSoort),
+                                    PickOf(m_cmbCategorie), PickOf(m_cmbBestanddeel));
     if (m_pickedRow) {
         const auto row = static_cast<std::size_t>(*m_pickedRow);
         nKrimp = table.Krimp[row];
@@ -223,8 +227,9 @@ void dlgAddProduct::cmbBestanddeel_Click(int index)
     if (index < 0)
         return;
     FillBestanddeel();
-    m_lblMissing->setText(
-        m_pickedRow ? QString::fromStdString(MissingValuesMessage(m_materials.Table(), *m_pickedRow)) : QString());
+    m_lblMissing->setText(m_pickedRow ? QString::fromStdString(
+                                            MissingValuesMessage(m_materials.Table(), *m_pickedRow))
+                                      : QString());
     UpdateOKButton();
 }
 

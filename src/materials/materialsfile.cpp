@@ -34,9 +34,15 @@ std::string_view NextLine(std::string_view contents, std::size_t& at)
     return line;
 }
 
-std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
+std::string Quoted(const std::string& path)
+{
+    return "\"" + path + "\"";
+}
 
-std::string LinesText(int count) { return std::to_string(count) + (count == 1 ? " line" : " lines"); }
+std::string LinesText(int count)
+{
+    return std::to_string(count) + (count == 1 ? " line" : " lines");
+}
 
 // The whole file, or why it could not be had.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::string& error)

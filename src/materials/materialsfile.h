@@ -17,13 +17,13 @@ std::filesystem::path MaterialsFilePath(const std::filesystem::path& programFold
 
 // What a reading of the file met.
 struct MaterialsReadReport {
-    std::string sPath;            // the file, as UTF-8 text
-    bool bRead = false;           // false: missing or unreadable, table untouched
-    std::string sError;           // why it could not be read, when bRead is false
-    int nLinesRead = 0;           // rows filled, the table's AantalItems
-    int nMalformedLines = 0;      // lines kept as empty rows
-    int nFirstMalformedLine = 0;  // its line number, counting from 1; 0 when none
-    int nLinesNotRead = 0;        // lines beyond the table's 10001 rows
+    std::string sPath;           // the file, as UTF-8 text
+    bool bRead = false;          // false: missing or unreadable, table untouched
+    std::string sError;          // why it could not be read, when bRead is false
+    int nLinesRead = 0;          // rows filled, the table's AantalItems
+    int nMalformedLines = 0;     // lines kept as empty rows
+    int nFirstMalformedLine = 0; // its line number, counting from 1; 0 when none
+    int nLinesNotRead = 0;       // lines beyond the table's 10001 rows
 
     bool IsClean() const { return bRead && nMalformedLines == 0 && nLinesNotRead == 0; }
 };

@@ -67,7 +67,9 @@ ScrambledList ScrambleMaterialsList(std::string_view listUtf8, std::uint32_t see
     // std::mt19937 is the same on every platform; the distributions are not,
     // so the draws are mapped by hand.
     std::mt19937 random(seed);
-    const auto draw = [&](std::uint32_t count) { return static_cast<std::uint32_t>(random() % count); };
+    const auto draw = [&](std::uint32_t count) {
+        return static_cast<std::uint32_t>(random() % count);
+    };
 
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     if (listUtf8.starts_with(kByteOrderMark))
@@ -89,8 +91,8 @@ ScrambledList ScrambleMaterialsList(std::string_view listUtf8, std::uint32_t see
 
         if (lineNumber == 1) {
             if (line != kMaterialsListHeader)
-                result.problems.push_back(Problem(
-                    lineNumber, "the header must be " + std::string(kMaterialsListHeader)));
+                result.problems.push_back(
+                    Problem(lineNumber, "the header must be " + std::string(kMaterialsListHeader)));
             continue;
         }
         if (IsBlankLine(line))
@@ -101,9 +103,9 @@ ScrambledList ScrambleMaterialsList(std::string_view listUtf8, std::uint32_t see
         }
         const To1252Result record = Utf8ToWindows1252(line);
         if (record.failure) {
-            result.problems.push_back(Problem(
-                lineNumber, "\"" + record.failure->character +
-                                "\" has no place in the Windows code page 1252"));
+            result.problems.push_back(
+                Problem(lineNumber, "\"" + record.failure->character +
+                                        "\" has no place in the Windows code page 1252"));
             continue;
         }
         if (const std::string problem = CheckFields(line); !problem.empty()) {
@@ -114,8 +116,8 @@ ScrambledList ScrambleMaterialsList(std::string_view listUtf8, std::uint32_t see
         const auto selector = static_cast<std::uint8_t>(draw(256));
         std::string key;
         for (int k = 0; k < 8; ++k)
-            key.push_back(static_cast<char>(
-                kFirstKeyCharacter + draw(kLastKeyCharacter - kFirstKeyCharacter + 1)));
+            key.push_back(static_cast<char>(kFirstKeyCharacter +
+                                            draw(kLastKeyCharacter - kFirstKeyCharacter + 1)));
         const std::optional<std::string> scrambled = EncodeLine(record.text, selector, key);
         if (!scrambled) {
             result.problems.push_back(Problem(
@@ -153,9 +155,8 @@ std::string MaterialsListText(const MaterialTable& table)
         const auto r = static_cast<std::size_t>(row);
         text += Windows1252ToUtf8(table.Aard[r]) + ';' + Windows1252ToUtf8(table.Soort[r]) + ';' +
                 Windows1252ToUtf8(table.Categorie[r]) + ';' +
-                Windows1252ToUtf8(table.Bestanddeel[r]) + ';' + NumberToText(table.Krimp[r]) +
-                ';' + NumberToText(table.Densiteit[r]) + ';' + NumberToText(table.WarmteInhoud[r]) +
-                '\n';
+                Windows1252ToUtf8(table.Bestanddeel[r]) + ';' + NumberToText(table.Krimp[r]) + ';' +
+                NumberToText(table.Densiteit[r]) + ';' + NumberToText(table.WarmteInhoud[r]) + '\n';
     }
     return text;
 }

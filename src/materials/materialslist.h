@@ -17,7 +17,7 @@ inline constexpr std::string_view kMaterialsListHeader =
 inline constexpr int kMostMaterialTypes = 11;
 
 struct ScrambledList {
-    std::string sContents;             // the scrambled file, CR LF line ends
+    std::string sContents; // the scrambled file, CR LF line ends
     int nMaterials = 0;
     std::vector<std::string> problems; // "line N: ..."; nothing is written when any
 };

@@ -26,8 +26,8 @@ std::string MaterialsSource::Load()
 
 MaterialsSource& ProgramMaterials()
 {
-    static MaterialsSource source(
-        ProgramMaterialTable(),
-        MaterialsFilePath(std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String())));
+    static MaterialsSource source(ProgramMaterialTable(),
+                                  MaterialsFilePath(std::filesystem::path(
+                                      QCoreApplication::applicationDirPath().toStdU16String())));
     return source;
 }

@@ -7,8 +7,8 @@
 #include <QString>
 
 struct PickedProduct {
-    QString sName;   // the product's name as the list shows it
-    QString sKrimp;  // the three values as number texts
+    QString sName;  // the product's name as the list shows it
+    QString sKrimp; // the three values as number texts
     QString sDens;
     QString sWarmte;
 };

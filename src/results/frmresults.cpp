@@ -39,8 +39,14 @@ void SetTextColour(QWidget* widget, TextColour colour)
     widget->setPalette(palette);
 }
 
-QString FromStd(const std::string& text) { return QString::fromStdString(text); }
-std::string ToStd(const QString& text) { return text.toStdString(); }
+QString FromStd(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+std::string ToStd(const QString& text)
+{
+    return text.toStdString();
+}
 
 } // namespace
 

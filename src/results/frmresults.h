@@ -20,7 +20,7 @@ class PrintFeedback;
 class frmResults : public QDialog {
     Q_OBJECT
 
-  public:
+public:
     // Builds the window and runs its loading rule: the consumption frame of
     // the chosen cryogen is shown, the other one hidden.
     frmResults(QWidget* owner, bool rbCO2Selected);
@@ -39,7 +39,7 @@ class frmResults : public QDialog {
     // boxes unless replaced.
     void SetPrintFeedback(std::shared_ptr<PrintFeedback> feedback);
 
-  private:
+private:
     void Load(bool rbCO2Selected);
     void pbPrint_Click();
 

@@ -21,7 +21,10 @@ constexpr double kHeaderColumn = 4.5;
 constexpr double kValueColumn = 7.0;
 constexpr double kFactorColumn = 18.5;
 
-QString Text(const std::string& text) { return QString::fromStdString(text); }
+QString Text(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
 
 } // namespace
 

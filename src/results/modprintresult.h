@@ -11,7 +11,7 @@
 #include <string>
 
 class modPrintResult {
-  public:
+public:
     modPrintResult(ReportCanvas& printer, const ReportInput& input);
 
     // Lays out the whole page. Ending the document is the caller's, who
@@ -29,7 +29,7 @@ class modPrintResult {
 
     double LastY() const { return m_nLastY; }
 
-  private:
+private:
     void SetStyle(bool bold, bool underline);
     double NextLine(int lines) const { return m_nLastY + lines * m_nLineStep; }
     void PrintHeading(double y, const QString& text);

@@ -10,7 +10,7 @@ class QPainter;
 // Twips become device units through the device's resolution, so the page is
 // the same at any resolution.
 class PainterCanvas : public ReportCanvas {
-  public:
+public:
     explicit PainterCanvas(QPainter& painter);
 
     void SetFont(const QString& name, int points) override;
@@ -19,7 +19,7 @@ class PainterCanvas : public ReportCanvas {
     void PrintText(double xTwips, double yTwips, const QString& text) override;
     void DrawPicture(const QImage& picture, const QRectF& twips) override;
 
-  private:
+private:
     double ToDeviceX(double twips) const { return twips * m_unitsPerTwipX; }
     double ToDeviceY(double twips) const { return twips * m_unitsPerTwipY; }
 

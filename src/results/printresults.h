@@ -11,7 +11,7 @@ class QWidget;
 
 // The questions and failures of a print job, put to the user.
 class PrintFeedback {
-  public:
+public:
     virtual ~PrintFeedback() = default;
     // No printer to print on: true when the user wants the page as a PDF file.
     virtual bool OfferPdfInstead(const QString& message) = 0;
@@ -21,13 +21,13 @@ class PrintFeedback {
 };
 
 class MessageBoxPrintFeedback : public PrintFeedback {
-  public:
+public:
     explicit MessageBoxPrintFeedback(QWidget* parent) : m_parent(parent) {}
     bool OfferPdfInstead(const QString& message) override;
     QString AskPdfFileName() override;
     void ReportFailure(const QString& message) override;
 
-  private:
+private:
     QWidget* m_parent;
 };
 

@@ -7,7 +7,7 @@
 // What the report needs of a printer. Positions are twips from the top-left
 // corner of the printable area; y is the top of the text line.
 class ReportCanvas {
-  public:
+public:
     virtual ~ReportCanvas() = default;
     virtual void SetFont(const QString& name, int points) = 0;
     virtual void SetBold(bool bold) = 0;

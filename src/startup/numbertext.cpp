@@ -12,20 +12,28 @@ namespace {
 
 std::string g_decimalSeparator = ".";
 
-char OtherMark(char mark) { return mark == ',' ? '.' : ','; }
+char OtherMark(char mark)
+{
+    return mark == ',' ? '.' : ',';
+}
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
 
 // Languages that write one tenth as 0,1. Used only when the locale the
 // environment names is not installed on this machine.
 bool LanguageUsesDecimalComma(std::string_view language)
 {
     static constexpr std::array<std::string_view, 44> commaLanguages = {
-        "af", "az", "be", "bg", "bs", "ca", "cs", "da", "de", "el", "es",
-        "et", "eu", "fi", "fo", "fr", "gl", "hr", "hu", "hy", "id", "is",
-        "it", "ka", "kk", "lt", "lv", "mk", "mn", "nb", "nl", "nn", "no",
-        "pl", "pt", "ro", "ru", "sk", "sl", "sq", "sr", "sv", "tr", "uk"};
+        "af", "az", "be", "bg", "bs", "ca", "cs", "da", "de", "el", "es", "et", "eu", "fi", "fo",
+        "fr", "gl", "hr", "hu", "hy", "id", "is", "it", "ka", "kk", "lt", "lv", "mk", "mn", "nb",
+        "nl", "nn", "no", "pl", "pt", "ro", "ru", "sk", "sl", "sq", "sr", "sv", "tr", "uk"};
     for (std::string_view comma : commaLanguages)
         if (language == comma)
             return true;
@@ -77,9 +85,15 @@ long long DecimalMagnitude(std::string_view neutral)
 
 } // namespace
 
-const std::string& DecimalSeparator() { return g_decimalSeparator; }
+const std::string& DecimalSeparator()
+{
+    return g_decimalSeparator;
+}
 
-void SetDecimalSeparator(char mark) { g_decimalSeparator.assign(1, mark == ',' ? ',' : '.'); }
+void SetDecimalSeparator(char mark)
+{
+    g_decimalSeparator.assign(1, mark == ',' ? ',' : '.');
+}
 
 char DecimalSeparatorFromEnvironment()
 {
@@ -191,7 +205,10 @@ std::optional<double> ReadNumber(std::string_view text)
     return value + 0.0; // no negative zero
 }
 
-bool IsNumberText(std::string_view text) { return ReadNumber(text).has_value(); }
+bool IsNumberText(std::string_view text)
+{
+    return ReadNumber(text).has_value();
+}
 
 std::string NumberToText(double value)
 {
@@ -253,4 +270,7 @@ double RoundHalfEven(double value, int decimals)
     return value < 0 ? -result : result;
 }
 
-double WholePart(double value) { return std::floor(value); }
+double WholePart(double value)
+{
+    return std::floor(value);
+}

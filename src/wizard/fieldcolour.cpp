@@ -16,7 +16,8 @@ void SetFieldColour(QWidget* field, FieldColour colour)
     QPalette palette = field->palette();
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         palette.setColor(group, QPalette::Text,
-                         colour == FieldColour::Red ? kRed : platform.color(group, QPalette::WindowText));
+                         colour == FieldColour::Red ? kRed
+                                                    : platform.color(group, QPalette::WindowText));
     }
     field->setPalette(palette);
 }

@@ -32,7 +32,14 @@ class frmMain : public QWidget {
 
 public:
     // Tabs by index.
-    enum Tab { TabCustomer = 0, TabProduct, TabTemperature, TabShrinkage, TabProduction, TabInstallation };
+    enum Tab {
+        TabCustomer = 0,
+        TabProduct,
+        TabTemperature,
+        TabShrinkage,
+        TabProduction,
+        TabInstallation
+    };
 
     // Builds the window and runs its load; the window stays hidden.
     explicit frmMain(QWidget* parent = nullptr);

@@ -75,7 +75,8 @@ void frmMain::ConnectFieldEvents()
     for (QLineEdit* field : {m_dfnTempIn, m_dfnTempOut, m_dfnStartingDimension}) {
         connect(field, &QLineEdit::textChanged, this, &frmMain::CheckTemperaturePage);
     }
-    for (QLineEdit* field : {m_dfnStartingDimensionShrink, m_dfnFinalDimensionSchrink, m_dfnStartTemperature}) {
+    for (QLineEdit* field :
+         {m_dfnStartingDimensionShrink, m_dfnFinalDimensionSchrink, m_dfnStartTemperature}) {
         connect(field, &QLineEdit::textChanged, this, &frmMain::CheckShrinkagePage);
     }
     connect(m_dfnPressure, &QLineEdit::textChanged, this, &frmMain::dfnPressure_Change);
@@ -138,19 +139,22 @@ void frmMain::CheckTemperaturePage()
 
     // A field left empty or holding a lone "-" is not filled in: the
     // calculation could not read it.
-    const bool complete = !IsFieldRed(m_dfnTempIn) && HoldsNumber(m_dfnTempIn) && !IsFieldRed(m_dfnTempOut)
-                          && HoldsNumber(m_dfnTempOut) && HoldsNumber(m_dfnStartingDimension);
+    const bool complete = !IsFieldRed(m_dfnTempIn) && HoldsNumber(m_dfnTempIn) &&
+                          !IsFieldRed(m_dfnTempOut) && HoldsNumber(m_dfnTempOut) &&
+                          HoldsNumber(m_dfnStartingDimension);
     SetPageMark(TabTemperature, complete);
     UpdateCalculateButton();
 }
 
 void frmMain::CheckShrinkagePage()
 {
-    for (QLineEdit* field : {m_dfnStartingDimensionShrink, m_dfnFinalDimensionSchrink, m_dfnStartTemperature}) {
+    for (QLineEdit* field :
+         {m_dfnStartingDimensionShrink, m_dfnFinalDimensionSchrink, m_dfnStartTemperature}) {
         EraseUnlessMinus(field);
     }
-    const bool complete = HoldsNumber(m_dfnStartingDimensionShrink) && HoldsNumber(m_dfnFinalDimensionSchrink)
-                          && HoldsNumber(m_dfnStartTemperature);
+    const bool complete = HoldsNumber(m_dfnStartingDimensionShrink) &&
+                          HoldsNumber(m_dfnFinalDimensionSchrink) &&
+                          HoldsNumber(m_dfnStartTemperature);
     SetPageMark(TabShrinkage, complete);
     UpdateCalculateButton();
 }
@@ -191,14 +195,15 @@ void frmMain::dfnPressure_Change()
     const std::string typed = TextOf(m_dfnPressure);
     if (const auto asTyped = ReadNumber(typed)) {
         bool red = false;
-        if (m_rbLIN->isChecked() && (*asTyped < kLowestNitrogenPressure || *asTyped > kHighestNitrogenPressure)) {
+        if (m_rbLIN->isChecked() &&
+            (*asTyped < kLowestNitrogenPressure || *asTyped > kHighestNitrogenPressure)) {
             red = true;
         } else {
             // The calculation reads the pressure with either decimal mark; a
             // text it cannot read that way is no usable pressure.
             const auto rewritten = ReadNumber(ToLocalDecimal(typed));
-            red = !rewritten || (*rewritten < kLowestCO2Pressure && m_rbCO2->isChecked())
-                  || *rewritten > kHighestPressure;
+            red = !rewritten || (*rewritten < kLowestCO2Pressure && m_rbCO2->isChecked()) ||
+                  *rewritten > kHighestPressure;
         }
         ColourRedIf(m_dfnPressure, red);
     } else {
@@ -209,7 +214,8 @@ void frmMain::dfnPressure_Change()
 
 void frmMain::GasOption_Click()
 {
-    m_lblBar->setText(m_rbCO2->isChecked() ? QStringLiteral("bar (14-24bar)") : QStringLiteral("bar (1-10bar)"));
+    m_lblBar->setText(m_rbCO2->isChecked() ? QStringLiteral("bar (14-24bar)")
+                                           : QStringLiteral("bar (1-10bar)"));
     dfnPressure_Change();
 }
 
@@ -222,5 +228,6 @@ void frmMain::UpdateCalculateButton()
         }
     }
     m_pbBereken->setEnabled(!blocked);
-    m_pbBereken->setToolTip(blocked ? QStringLiteral("Please Fill in All Required Fields") : QStringLiteral("Calculate"));
+    m_pbBereken->setToolTip(blocked ? QStringLiteral("Please Fill in All Required Fields")
+                                    : QStringLiteral("Calculate"));
 }

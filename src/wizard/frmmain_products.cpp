@@ -60,7 +60,8 @@ void frmMain::CreateProductRows(QWidget* frame)
 {
     AddFieldLabel(frame, "lblProduct", QStringLiteral("Product"), 600, 240);
     // "%" stands centred over the share column, from 6840 to the column's end.
-    QLabel* factor = AddLabel(frame, "lblFactor", QStringLiteral("%"), 6840, 240, 6720 + 800 - 6840, 255);
+    QLabel* factor =
+        AddLabel(frame, "lblFactor", QStringLiteral("%"), 6840, 240, 6720 + 800 - 6840, 255);
     factor->setAlignment(Qt::AlignCenter);
 
     for (int row = 1; row <= 8; ++row) {
@@ -76,14 +77,18 @@ void frmMain::CreateProductRows(QWidget* frame)
         connect(add, &QPushButton::clicked, this, [this, row] { pbAdd_Click(row); });
         m_pbAdd[index] = add;
 
-        m_dfsProd[index] = AddTextBox(frame, qPrintable(QStringLiteral("dfsProd") + number), 600, top, 6012);
-        m_dfnFactor[index] =
-            AddTextBox(frame, qPrintable(QStringLiteral("dfnFactor") + number), 6720, top, row == 1 ? 795 : 800);
+        m_dfsProd[index] =
+            AddTextBox(frame, qPrintable(QStringLiteral("dfsProd") + number), 600, top, 6012);
+        m_dfnFactor[index] = AddTextBox(frame, qPrintable(QStringLiteral("dfnFactor") + number),
+                                        6720, top, row == 1 ? 795 : 800);
         m_dfnFactor[index]->setAlignment(Qt::AlignCenter);
 
-        m_dfnKrimp[index] = AddTextBox(frame, qPrintable(QStringLiteral("dfnKrimp") + number), 0, top, 0);
-        m_dfnDens[index] = AddTextBox(frame, qPrintable(QStringLiteral("dfnDens") + number), 0, top, 0);
-        m_dfnWarmte[index] = AddTextBox(frame, qPrintable(QStringLiteral("dfnWarmte") + number), 0, top, 0);
+        m_dfnKrimp[index] =
+            AddTextBox(frame, qPrintable(QStringLiteral("dfnKrimp") + number), 0, top, 0);
+        m_dfnDens[index] =
+            AddTextBox(frame, qPrintable(QStringLiteral("dfnDens") + number), 0, top, 0);
+        m_dfnWarmte[index] =
+            AddTextBox(frame, qPrintable(QStringLiteral("dfnWarmte") + number), 0, top, 0);
         for (QLineEdit* hidden : {m_dfnKrimp[index], m_dfnDens[index], m_dfnWarmte[index]}) {
             hidden->setText(QStringLiteral("0"));
             hidden->hide();
@@ -107,7 +112,8 @@ void frmMain::pbAdd_Click(int row)
     nProduct = static_cast<qint16>(row);
     {
         ProductRowsOfMain rows(*this);
-        dlgAddProduct dialog(rows, m_materials != nullptr ? *m_materials : ProgramMaterials(), this);
+        dlgAddProduct dialog(rows, m_materials != nullptr ? *m_materials : ProgramMaterials(),
+                             this);
         dialog.exec();
     }
     Activate();
@@ -149,7 +155,8 @@ void frmMain::CalculateFactor()
     if (AantalProducten == 0) {
         return;
     }
-    const QString share = QString::fromStdString(NumberToText(RoundHalfEven(100.0 / AantalProducten, 2)));
+    const QString share =
+        QString::fromStdString(NumberToText(RoundHalfEven(100.0 / AantalProducten, 2)));
     for (size_t index = 0; index < m_dfsProd.size(); ++index) {
         if (!m_dfsProd[index]->text().isEmpty()) {
             m_dfnFactor[index]->setText(share);

@@ -5,7 +5,8 @@
 
 namespace {
 
-TEST(CaseFile, UnsetFieldsAreAsAfterLoadAndAFirstProduct) {
+TEST(CaseFile, UnsetFieldsAreAsAfterLoadAndAFirstProduct)
+{
     const CaseFile c = ParseCaseFile("cbShrinkage=1\n");
     ASSERT_FALSE(c.error) << c.error->message;
     const MainFieldSet& f = c.fields;
@@ -28,7 +29,8 @@ TEST(CaseFile, UnsetFieldsAreAsAfterLoadAndAFirstProduct) {
     EXPECT_FALSE(f.cbTempDiff);
 }
 
-TEST(CaseFile, TextIsEverythingAfterTheFirstEquals) {
+TEST(CaseFile, TextIsEverythingAfterTheFirstEquals)
+{
     const CaseFile c = ParseCaseFile("\xEF\xBB\xBF"
                                      "# a comment = not a field\n"
                                      "\n"
@@ -47,7 +49,8 @@ TEST(CaseFile, TextIsEverythingAfterTheFirstEquals) {
     EXPECT_EQ(c.fields.dfnWarmte[2], "0,5");
 }
 
-TEST(CaseFile, TakesEveryFieldOfTheMainWindow) {
+TEST(CaseFile, TakesEveryFieldOfTheMainWindow)
+{
     std::string text =
         "cbShrinkage=1\ncbTempDiff=0\ncmbType=1\nrbLIN=0\nrbCO2=1\nrbHorizontal=1\nrbVertical=0\n";
     const auto names = MainTexts(DefaultCaseFields());
@@ -74,7 +77,8 @@ struct PairCase {
 class OptionButtons : public testing::TestWithParam<PairCase> {};
 
 // Selecting one button of a pair deselects the other, as in the window.
-TEST_P(OptionButtons, ExcludeEachOther) {
+TEST_P(OptionButtons, ExcludeEachOther)
+{
     const PairCase& p = GetParam();
     const CaseFile c = ParseCaseFile(std::string("cbShrinkage=1\n") + p.text);
     ASSERT_FALSE(c.error) << c.error->message;
@@ -102,7 +106,8 @@ struct FaultCase {
 
 class CaseFileFault : public testing::TestWithParam<FaultCase> {};
 
-TEST_P(CaseFileFault, NamesTheLine) {
+TEST_P(CaseFileFault, NamesTheLine)
+{
     const FaultCase& f = GetParam();
     const CaseFile c = ParseCaseFile(f.text);
     ASSERT_TRUE(c.error);
@@ -133,7 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "rbHorizontal and rbVertical cannot both be 1"}),
     [](const testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
 
-TEST(DecimalSeparatorOption, OnlyPointOrComma) {
+TEST(DecimalSeparatorOption, OnlyPointOrComma)
+{
     EXPECT_EQ(ParseDecimalSeparatorOption("--decimal-separator=."), '.');
     EXPECT_EQ(ParseDecimalSeparatorOption("--decimal-separator=,"), ',');
     for (const char* bad : {"--decimal-separator=", "--decimal-separator", "--decimal-separator=;",
@@ -144,7 +150,8 @@ TEST(DecimalSeparatorOption, OnlyPointOrComma) {
     EXPECT_FALSE(IsDecimalSeparatorOption("--csv"));
 }
 
-TEST(Csv, ReadsQuotedFieldsAndLineBreaks) {
+TEST(Csv, ReadsQuotedFieldsAndLineBreaks)
+{
     const CsvTable table = ParseCsv("\xEF\xBB\xBF"
                                     "a,b,c\r\n"
                                     "\"x, y\",\"say \"\"hi\"\"\",\"two\r\nlines\"\r\n"
@@ -162,7 +169,8 @@ TEST(Csv, ReadsQuotedFieldsAndLineBreaks) {
     EXPECT_EQ(table.records[3].line, 6);
 }
 
-TEST(Csv, TrailingCommaEndsWithAnEmptyField) {
+TEST(Csv, TrailingCommaEndsWithAnEmptyField)
+{
     const CsvTable table = ParseCsv("a,b\n1,");
     ASSERT_FALSE(table.error);
     ASSERT_EQ(table.records.size(), 2u);
@@ -178,7 +186,8 @@ struct CsvFaultCase {
 
 class CsvFault : public testing::TestWithParam<CsvFaultCase> {};
 
-TEST_P(CsvFault, NamesTheLine) {
+TEST_P(CsvFault, NamesTheLine)
+{
     const CsvFaultCase& f = GetParam();
     const CsvTable table = ParseCsv(f.text);
     ASSERT_TRUE(table.error);
@@ -197,7 +206,8 @@ INSTANTIATE_TEST_SUITE_P(Faults, CsvFault,
                              return info.param.name;
                          });
 
-TEST(Csv, QuotesOnlyWhatNeedsIt) {
+TEST(Csv, QuotesOnlyWhatNeedsIt)
+{
     std::string out;
     for (const char* cell : {"plain", "a,b", "say \"hi\"", "two\r\nlines", ""}) {
         AppendCsvCell(out, cell);

@@ -19,15 +19,18 @@ struct Result {
     std::string err;
 };
 
-std::string Quoted(const std::string& text) {
+std::string Quoted(const std::string& text)
+{
     return "'" + text + "'";
 }
 
-std::string CasePath(const std::string& name) {
+std::string CasePath(const std::string& name)
+{
     return std::string(CS_CLI_CASES) + "/" + name;
 }
 
-std::string ReadFile(const std::string& path) {
+std::string ReadFile(const std::string& path)
+{
     std::ifstream file(path, std::ios::binary);
     std::ostringstream content;
     content << file.rdbuf();
@@ -35,7 +38,8 @@ std::string ReadFile(const std::string& path) {
 }
 
 // `environment` goes before the command, as in a shell: "LC_ALL=C".
-Result RunCli(const std::string& arguments, const std::string& environment = "LC_ALL=C") {
+Result RunCli(const std::string& arguments, const std::string& environment = "LC_ALL=C")
+{
     const std::filesystem::path errors = std::filesystem::temp_directory_path() /
                                          ("cryoshrink-cli-test-" + std::to_string(::getpid()));
     const std::string command = "env -u LC_ALL -u LANG -u LC_NUMERIC " + environment + " " +
@@ -65,7 +69,8 @@ struct GoldenCase {
 
 class Golden : public testing::TestWithParam<GoldenCase> {};
 
-TEST_P(Golden, WritesTheExpectedOutput) {
+TEST_P(Golden, WritesTheExpectedOutput)
+{
     const GoldenCase& c = GetParam();
     const Result result =
         RunCli(std::string("calc ") + c.arguments + " " + Quoted(CasePath(c.file)));
@@ -96,7 +101,8 @@ struct FaultCase {
 
 class Fault : public testing::TestWithParam<FaultCase> {};
 
-TEST_P(Fault, ExitsWithTwoAndNamesTheLine) {
+TEST_P(Fault, ExitsWithTwoAndNamesTheLine)
+{
     const FaultCase& c = GetParam();
     std::string arguments = c.arguments;
     for (std::size_t at = arguments.find('@'); at != std::string::npos;
@@ -142,7 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Without the option the decimal mark is the locale's: a German locale gives
 // the comma, whether it is installed here or not.
-TEST(DecimalMark, ComesFromTheLocaleWithoutTheOption) {
+TEST(DecimalMark, ComesFromTheLocaleWithoutTheOption)
+{
     const Result point = RunCli("calc " + Quoted(CasePath("shrinkage_immersion.case")), "LC_ALL=C");
     EXPECT_EQ(point.status, 0);
     EXPECT_EQ(point.out, ReadFile(CasePath("shrinkage_immersion.case.expected")));

@@ -22,7 +22,8 @@ struct WholeRunCase {
 
 class WholeRun : public testing::TestWithParam<WholeRunCase> {};
 
-TEST_P(WholeRun, FillsTheResultsWindow) {
+TEST_P(WholeRun, FillsTheResultsWindow)
+{
     UnderMark mark('.');
     const WholeRunCase& c = GetParam();
     MainFieldSet main = c.tempDiff ? TempDiffExample() : ShrinkageExample();
@@ -85,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<WholeRunCase>& info) { return info.param.name; });
 
 // Later steps see the final temperature as displayed, the clamp included.
-TEST(WholeRun, ClampedFinalTemperatureIsTheOneTheVerdictSees) {
+TEST(WholeRun, ClampedFinalTemperatureIsTheOneTheVerdictSees)
+{
     UnderMark mark('.');
     MainFieldSet main = TempDiffExample();
     main.dfnFinalDimensionSchrink = "99";
@@ -99,7 +101,8 @@ TEST(WholeRun, ClampedFinalTemperatureIsTheOneTheVerdictSees) {
 }
 
 // The results window stays open between runs: what a run does not set stays.
-TEST(SecondRun, FailedVerdictThenSuccess) {
+TEST(SecondRun, FailedVerdictThenSuccess)
+{
     UnderMark mark('.');
     MainFieldSet main = ShrinkageExample();
     main.dfnTempOut = "-200";
@@ -121,7 +124,8 @@ TEST(SecondRun, FailedVerdictThenSuccess) {
     EXPECT_TRUE(results.pbPrintEnabled);
 }
 
-TEST(SecondRun, StopAfterASuccessIsNotShownAsSuccess) {
+TEST(SecondRun, StopAfterASuccessIsNotShownAsSuccess)
+{
     UnderMark mark('.');
     MainFieldSet main = ShrinkageExample();
     ResultFieldSet results = ResultFieldSet::AfterLoad(false);
@@ -157,7 +161,8 @@ struct StopCase {
 
 class EachStep : public testing::TestWithParam<StopCase> {};
 
-TEST_P(EachStep, StopsWithTheMendedRemark) {
+TEST_P(EachStep, StopsWithTheMendedRemark)
+{
     UnderMark mark('.');
     const StopCase& c = GetParam();
     MainFieldSet main = c.tempDiff ? TempDiffExample() : ShrinkageExample();
@@ -219,7 +224,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Whatever the texts, a result field holds a number or stays empty: never an
 // infinity, a not-a-number or a "-0".
-TEST(AnyInput, WritesOnlyNumbers) {
+TEST(AnyInput, WritesOnlyNumbers)
+{
     UnderMark mark('.');
     const std::array<const char*, 16> texts = {
         "0",  "-0",   "1",   "-1",   "1e308", "-1e308", "1e-308", "4e-324",

@@ -9,20 +9,21 @@
 #include <string>
 
 class UnderMark {
-  public:
+public:
     explicit UnderMark(char mark) : m_saved(DecimalSeparator()[0]) { SetDecimalSeparator(mark); }
     ~UnderMark() { SetDecimalSeparator(m_saved); }
     UnderMark(const UnderMark&) = delete;
     UnderMark& operator=(const UnderMark&) = delete;
 
-  private:
+private:
     char m_saved;
 };
 
 // Rows with shares 60 and 40, coefficients 11.5 and 23, heat contents 0.46
 // and 0.9 (a mix coefficient of 0.0161 and a heat content of 0.636), 1500 g,
 // an immersion bath with liquid nitrogen, a standing 900 l vessel at 2 bar.
-inline MainFieldSet WorkedExample() {
+inline MainFieldSet WorkedExample()
+{
     MainFieldSet main;
     main.dfnFactor = {"60", "40", "0", "0", "0", "0", "0", "0"};
     main.dfnKrimp = {"11.5", "23", "0", "0", "0", "0", "0", "0"};
@@ -41,7 +42,8 @@ inline MainFieldSet WorkedExample() {
 }
 
 // The shrinkage from 20 to -196 °C of a 100 mm dimension.
-inline MainFieldSet ShrinkageExample() {
+inline MainFieldSet ShrinkageExample()
+{
     MainFieldSet main = WorkedExample();
     main.cbShrinkage = true;
     main.dfnTempIn = "20";
@@ -51,7 +53,8 @@ inline MainFieldSet ShrinkageExample() {
 }
 
 // The temperature at which 100 mm become 99.8 mm, starting at 20 °C.
-inline MainFieldSet TempDiffExample() {
+inline MainFieldSet TempDiffExample()
+{
     MainFieldSet main = WorkedExample();
     main.cbTempDiff = true;
     main.dfnStartTemperature = "20";
@@ -61,8 +64,8 @@ inline MainFieldSet TempDiffExample() {
 }
 
 // A single material of share 100.
-inline void SingleMaterial(MainFieldSet& main, const std::string& krimp,
-                           const std::string& warmte) {
+inline void SingleMaterial(MainFieldSet& main, const std::string& krimp, const std::string& warmte)
+{
     main.dfnFactor = {"100", "0", "0", "0", "0", "0", "0", "0"};
     main.dfnKrimp = {krimp, "0", "0", "0", "0", "0", "0", "0"};
     main.dfnWarmte = {warmte, "0", "0", "0", "0", "0", "0", "0"};

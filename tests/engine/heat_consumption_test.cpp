@@ -7,7 +7,8 @@
 
 namespace {
 
-TEST(Heat, ShrinkageTakesTheInletAndOutletTemperatures) {
+TEST(Heat, ShrinkageTakesTheInletAndOutletTemperatures)
+{
     UnderMark mark('.');
     MainFieldSet main = ShrinkageExample();
     ResultFieldSet results = ResultFieldSet::AfterLoad(false);
@@ -16,7 +17,8 @@ TEST(Heat, ShrinkageTakesTheInletAndOutletTemperatures) {
 }
 
 // The final temperature is read back as the results window shows it.
-TEST(Heat, TempDiffTakesTheDisplayedFinalTemperature) {
+TEST(Heat, TempDiffTakesTheDisplayedFinalTemperature)
+{
     UnderMark mark('.');
     MainFieldSet main = TempDiffExample();
     ResultFieldSet results = ResultFieldSet::AfterLoad(false);
@@ -32,7 +34,8 @@ TEST(Heat, TempDiffTakesTheDisplayedFinalTemperature) {
 }
 
 // Whatever the final temperature field shows is the one the energy takes.
-TEST(Heat, ReadsTheFinalTemperatureFieldAsItStands) {
+TEST(Heat, ReadsTheFinalTemperatureFieldAsItStands)
+{
     UnderMark mark('.');
     MainFieldSet main = TempDiffExample();
     ResultFieldSet results = ResultFieldSet::AfterLoad(false);
@@ -53,7 +56,8 @@ struct HeatCase {
 
 class HeatShown : public testing::TestWithParam<HeatCase> {};
 
-TEST_P(HeatShown, ToThreeDecimals) {
+TEST_P(HeatShown, ToThreeDecimals)
+{
     UnderMark mark(',');
     const HeatCase& c = GetParam();
     MainFieldSet main = ShrinkageExample();
@@ -77,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
                     HeatCase{"SmallPiece", "1", "20", "19", "0,001"}),
     [](const testing::TestParamInfo<HeatCase>& info) { return info.param.name; });
 
-TEST(Heat, RewritesTheWeightInPlace) {
+TEST(Heat, RewritesTheWeightInPlace)
+{
     UnderMark mark(',');
     MainFieldSet main = ShrinkageExample();
     main.dfnWeight = "1500.5";
@@ -91,14 +96,16 @@ struct ConsumptionRun {
     MainFieldSet main = WorkedExample();
     ResultFieldSet results = ResultFieldSet::AfterLoad(false);
 
-    ConsumptionRun(int type, bool co2, const char* energy = "206.064") {
+    ConsumptionRun(int type, bool co2, const char* energy = "206.064")
+    {
         main.cmbType = type;
         main.rbCO2 = co2;
         main.rbLIN = !co2;
         results = ResultFieldSet::AfterLoad(co2);
         results.dfnHeat = energy;
     }
-    void Run() {
+    void Run()
+    {
         CalculationRun run(main, results);
         CalculateConsumption(run);
     }
@@ -115,7 +122,8 @@ struct ConsumptionCase {
 class Consumption : public testing::TestWithParam<ConsumptionCase> {};
 
 // kg per piece for the energy of the piece: the weight does not enter again.
-TEST_P(Consumption, PerPieceForTheWorkedExample) {
+TEST_P(Consumption, PerPieceForTheWorkedExample)
+{
     UnderMark mark('.');
     const ConsumptionCase& c = GetParam();
     ConsumptionRun run(c.type, c.co2);
@@ -153,7 +161,8 @@ class Vessel : public testing::TestWithParam<VesselCase> {};
 
 // The nitrogen batch freezer shows the mean pressure most plainly:
 // consumption = energy / (270 - 7.533 × mean pressure).
-TEST_P(Vessel, RaisesTheMeanPressure) {
+TEST_P(Vessel, RaisesTheMeanPressure)
+{
     UnderMark mark('.');
     const VesselCase& c = GetParam();
     ConsumptionRun run(1, false, c.energy);
@@ -181,7 +190,8 @@ INSTANTIATE_TEST_SUITE_P(
         VesselCase{"BeyondTheDivisorsZero", false, false, "", "40", "1000", "-31.928"}),
     [](const testing::TestParamInfo<VesselCase>& info) { return info.param.name; });
 
-TEST(Consumption, RewritesVolumeAndPressureInPlace) {
+TEST(Consumption, RewritesVolumeAndPressureInPlace)
+{
     UnderMark mark(',');
     ConsumptionRun run(1, false, "1000");
     run.main.dfnVolume = "900.0";
@@ -204,7 +214,8 @@ struct ConsumptionStopCase {
 
 class ConsumptionStop : public testing::TestWithParam<ConsumptionStopCase> {};
 
-TEST_P(ConsumptionStop, NamesTheCause) {
+TEST_P(ConsumptionStop, NamesTheCause)
+{
     UnderMark mark('.');
     const ConsumptionStopCase& c = GetParam();
     MainFieldSet main = ShrinkageExample();

@@ -7,21 +7,24 @@
 
 namespace {
 
-MixAverages MixOf(MainFieldSet main) {
+MixAverages MixOf(MainFieldSet main)
+{
     ResultFieldSet results = ResultFieldSet::AfterLoad(false);
     CalculationRun run(main, results);
     CalculateMixAverages(run);
     return run.Mix();
 }
 
-TEST(MixAverages, WeighsEachRowByItsShare) {
+TEST(MixAverages, WeighsEachRowByItsShare)
+{
     UnderMark mark('.');
     const MixAverages mix = MixOf(WorkedExample());
     EXPECT_DOUBLE_EQ(mix.nKrimpMix, 0.0161);
     EXPECT_DOUBLE_EQ(mix.nWarmteInhoudMix, 0.636);
 }
 
-TEST(MixAverages, SingleRowGivesTheMaterialsValues) {
+TEST(MixAverages, SingleRowGivesTheMaterialsValues)
+{
     UnderMark mark('.');
     MainFieldSet main = WorkedExample();
     SingleMaterial(main, "16.5", "0.385");
@@ -30,7 +33,8 @@ TEST(MixAverages, SingleRowGivesTheMaterialsValues) {
     EXPECT_DOUBLE_EQ(mix.nWarmteInhoudMix, 0.385);
 }
 
-TEST(MixAverages, SharesAreNotNormalised) {
+TEST(MixAverages, SharesAreNotNormalised)
+{
     UnderMark mark('.');
     MainFieldSet main = WorkedExample();
     main.dfnFactor = {"0", "0", "0", "0", "0", "0", "0", "0"};
@@ -47,7 +51,8 @@ TEST(MixAverages, SharesAreNotNormalised) {
     EXPECT_DOUBLE_EQ(MixOf(main).nKrimpMix, 0.009999);
 }
 
-TEST(MixAverages, ReadsTheRowsUnderTheLocaleMark) {
+TEST(MixAverages, ReadsTheRowsUnderTheLocaleMark)
+{
     // The rows hold what the materials reader wrote: the locale's mark.
     UnderMark mark(',');
     MainFieldSet main = WorkedExample();
@@ -61,7 +66,8 @@ TEST(MixAverages, ReadsTheRowsUnderTheLocaleMark) {
 // The total of the shares reads them with either mark; the mix must read
 // them the same way, or a share typed 50.5 under a comma locale would weigh
 // ten times too much while the total shows 100.
-TEST(MixAverages, ReadsSharesWithEitherMarkAsTheTotalDoes) {
+TEST(MixAverages, ReadsSharesWithEitherMarkAsTheTotalDoes)
+{
     for (const char mark : {',', '.'}) {
         UnderMark under(mark);
         MainFieldSet main = WorkedExample();
@@ -76,7 +82,8 @@ TEST(MixAverages, ReadsSharesWithEitherMarkAsTheTotalDoes) {
     }
 }
 
-TEST(KrimpAt, ChangesByAFiftiethOfAPercentPerKelvin) {
+TEST(KrimpAt, ChangesByAFiftiethOfAPercentPerKelvin)
+{
     MixAverages mix;
     mix.nKrimpMix = 0.0161;
     EXPECT_DOUBLE_EQ(mix.KrimpAt(20).Value(), 0.0161);
@@ -96,7 +103,8 @@ struct BadRow {
 class MixAveragesError : public testing::TestWithParam<BadRow> {};
 
 // Nothing is written before the averages are known.
-TEST_P(MixAveragesError, StopsTheRunBeforeAnyResult) {
+TEST_P(MixAveragesError, StopsTheRunBeforeAnyResult)
+{
     UnderMark mark('.');
     const BadRow& c = GetParam();
     MainFieldSet main = ShrinkageExample();

@@ -21,7 +21,8 @@ struct ResidenceCase {
 
 class Residence : public testing::TestWithParam<ResidenceCase> {};
 
-TEST_P(Residence, InSecondsAndInMinutesAndSeconds) {
+TEST_P(Residence, InSecondsAndInMinutesAndSeconds)
+{
     UnderMark mark('.');
     const ResidenceCase& c = GetParam();
     MainFieldSet main = ShrinkageExample();
@@ -59,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<ResidenceCase>& info) { return info.param.name; });
 
 // The temperature-difference choice takes the final temperature as shown.
-TEST(Residence, TempDiffTakesTheDisplayedFinalTemperature) {
+TEST(Residence, TempDiffTakesTheDisplayedFinalTemperature)
+{
     UnderMark mark('.');
     MainFieldSet main = TempDiffExample();
     main.dfnTempIn = "garbage"; // the other calculation's fields are not read
@@ -73,7 +75,8 @@ TEST(Residence, TempDiffTakesTheDisplayedFinalTemperature) {
     EXPECT_EQ(results.dfnResidence, "1180");
 }
 
-TEST(Residence, MeanAtTheReferenceTemperatureStops) {
+TEST(Residence, MeanAtTheReferenceTemperatureStops)
+{
     UnderMark mark('.');
     MainFieldSet main = ShrinkageExample();
     main.dfnTempIn = "-100";
@@ -94,7 +97,8 @@ TEST(Residence, MeanAtTheReferenceTemperatureStops) {
 
 // A batch freezer without a cryogen computes no time; an earlier time stays
 // and is split again, and without one the run stops.
-TEST(Residence, NoInstallationKeepsTheEarlierTime) {
+TEST(Residence, NoInstallationKeepsTheEarlierTime)
+{
     UnderMark mark('.');
     MainFieldSet main = ShrinkageExample();
     main.cmbType = 1;
@@ -126,7 +130,8 @@ struct VerdictCase {
 
 class Verdict : public testing::TestWithParam<VerdictCase> {};
 
-TEST_P(Verdict, AgainstTheInstallationsLimits) {
+TEST_P(Verdict, AgainstTheInstallationsLimits)
+{
     const VerdictCase& c = GetParam();
     MainFieldSet main = WorkedExample();
     main.cmbType = c.type;

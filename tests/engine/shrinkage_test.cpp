@@ -11,12 +11,14 @@ struct ShrinkageRun {
     ResultFieldSet results = ResultFieldSet::AfterLoad(false);
     std::optional<CalculationError> error;
 
-    explicit ShrinkageRun(MainFieldSet fields) : main(std::move(fields)) {
+    explicit ShrinkageRun(MainFieldSet fields) : main(std::move(fields))
+    {
         error = RunCalculation(main, results);
     }
 };
 
-TEST(Shrinkage, WorkedExample) {
+TEST(Shrinkage, WorkedExample)
+{
     UnderMark mark('.');
     const ShrinkageRun run(ShrinkageExample());
     ASSERT_FALSE(run.error) << run.error->message;
@@ -38,7 +40,8 @@ struct DimensionCase {
 
 class ShrinkageDimension : public testing::TestWithParam<DimensionCase> {};
 
-TEST_P(ShrinkageDimension, FinalDimension) {
+TEST_P(ShrinkageDimension, FinalDimension)
+{
     UnderMark mark('.');
     const DimensionCase& c = GetParam();
     MainFieldSet main = ShrinkageExample();
@@ -63,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
                     DimensionCase{"HalfToEven", "20", "-180", "50", "10.1", "50", "49.904"}),
     [](const testing::TestParamInfo<DimensionCase>& info) { return info.param.name; });
 
-TEST(Shrinkage, RewritesItsInputsInPlaceUnderACommaLocale) {
+TEST(Shrinkage, RewritesItsInputsInPlaceUnderACommaLocale)
+{
     UnderMark mark(',');
     MainFieldSet main = ShrinkageExample();
     main.dfnKrimp = {"11,5", "23", "0", "0", "0", "0", "0", "0"};
@@ -80,7 +84,8 @@ TEST(Shrinkage, RewritesItsInputsInPlaceUnderACommaLocale) {
     EXPECT_EQ(ShrinkageRun(main).results.dfnStartTemp, "22");
 }
 
-TEST(Shrinkage, LeavesTheOtherCalculationsFieldsAlone) {
+TEST(Shrinkage, LeavesTheOtherCalculationsFieldsAlone)
+{
     UnderMark mark(',');
     MainFieldSet main = ShrinkageExample();
     main.dfnStartTemperature = "1.5";
@@ -103,7 +108,8 @@ struct StopCase {
 
 class ShrinkageStop : public testing::TestWithParam<StopCase> {};
 
-TEST_P(ShrinkageStop, NamesTheField) {
+TEST_P(ShrinkageStop, NamesTheField)
+{
     UnderMark mark('.');
     const StopCase& c = GetParam();
     MainFieldSet main = ShrinkageExample();

@@ -14,13 +14,15 @@ struct TempDiffRun {
     ResultFieldSet results = ResultFieldSet::AfterLoad(false);
     std::optional<CalculationError> error;
 
-    explicit TempDiffRun(MainFieldSet fields) : main(std::move(fields)) {
+    explicit TempDiffRun(MainFieldSet fields) : main(std::move(fields))
+    {
         error = RunCalculation(main, results);
     }
 };
 
 // The final temperature, not the change, goes into the field: 20 + (-128.2).
-TEST(TempDiff, WorkedExampleShowsTheFinalTemperature) {
+TEST(TempDiff, WorkedExampleShowsTheFinalTemperature)
+{
     UnderMark mark('.');
     const TempDiffRun run(TempDiffExample());
     ASSERT_FALSE(run.error) << run.error->message;
@@ -41,7 +43,8 @@ struct TempCase {
 
 class TempDiffFinal : public testing::TestWithParam<TempCase> {};
 
-TEST_P(TempDiffFinal, Shows) {
+TEST_P(TempDiffFinal, Shows)
+{
     UnderMark mark('.');
     const TempCase& c = GetParam();
     MainFieldSet main = TempDiffExample();
@@ -64,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TempCase{"NearTheClamp", "-130", "100", "99.8", "-130", "-269"}),
     [](const testing::TestParamInfo<TempCase>& info) { return info.param.name; });
 
-TEST(TempDiff, RewritesItsInputsInPlaceUnderACommaLocale) {
+TEST(TempDiff, RewritesItsInputsInPlaceUnderACommaLocale)
+{
     UnderMark mark(',');
     MainFieldSet main = TempDiffExample();
     main.dfnKrimp = {"11,5", "23", "0", "0", "0", "0", "0", "0"};
@@ -92,7 +96,8 @@ struct StopCase {
 
 class TempDiffStop : public testing::TestWithParam<StopCase> {};
 
-TEST_P(TempDiffStop, BeforeWritingAnyOfItsResults) {
+TEST_P(TempDiffStop, BeforeWritingAnyOfItsResults)
+{
     UnderMark mark('.');
     const StopCase& c = GetParam();
     MainFieldSet main = TempDiffExample();
@@ -138,7 +143,8 @@ struct Material {
 
 class RoundTrip : public testing::TestWithParam<Material> {};
 
-TEST_P(RoundTrip, FindsTheOutletTemperatureAgain) {
+TEST_P(RoundTrip, FindsTheOutletTemperatureAgain)
+{
     UnderMark mark('.');
     const Material& material = GetParam();
     for (const char* dimension : {"100", "250", "1000", "4000"}) {

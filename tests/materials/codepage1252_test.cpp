@@ -34,7 +34,10 @@ struct RefusedCase {
 };
 
 // Names the case in test lists and failure messages.
-void PrintTo(const RefusedCase& c, std::ostream* out) { *out << c.what; }
+void PrintTo(const RefusedCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
 
 class RefusedTest : public testing::TestWithParam<RefusedCase> {};
 
@@ -51,7 +54,8 @@ TEST_P(RefusedTest, NamesTheFirstCharacterWithoutAByte)
 INSTANTIATE_TEST_SUITE_P(
     Table, RefusedTest,
     testing::Values(RefusedCase{"outside the code page", "ab\xC4\xB2 \xC4\xB3", "\xC4\xB2", 2},
-                    RefusedCase{"three-byte character", "\xE2\x82\xAC\xE6\xBC\xA2", "\xE6\xBC\xA2", 3},
+                    RefusedCase{"three-byte character", "\xE2\x82\xAC\xE6\xBC\xA2", "\xE6\xBC\xA2",
+                                3},
                     RefusedCase{"four-byte character", "x\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80", 1},
                     RefusedCase{"cut-off sequence", "x\xC3", "\xC3", 1},
                     RefusedCase{"lone continuation byte", "\x80x", "\x80", 0},

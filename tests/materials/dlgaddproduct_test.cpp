@@ -61,12 +61,18 @@ struct OpenDialog {
         // The message about the file comes once the dialog stands.
         QCoreApplication::processEvents();
     }
-    QComboBox* List(const char* name) const { return dialog.findChild<QComboBox*>(QLatin1String(name)); }
+    QComboBox* List(const char* name) const
+    {
+        return dialog.findChild<QComboBox*>(QLatin1String(name));
+    }
     QPushButton* Button(const char* name) const
     {
         return dialog.findChild<QPushButton*>(QLatin1String(name));
     }
-    QString Missing() const { return dialog.findChild<QLabel*>(QStringLiteral("lblMissing"))->text(); }
+    QString Missing() const
+    {
+        return dialog.findChild<QLabel*>(QStringLiteral("lblMissing"))->text();
+    }
 
     dlgAddProduct dialog;
     QStringList messages;
@@ -88,7 +94,8 @@ void PickDown(OpenDialog& open, const QStringList& picks)
     for (int i = 0; i < picks.size(); ++i) {
         QComboBox* list = open.List(kLists[i]);
         const int index = list->findText(picks[i], Qt::MatchExactly | Qt::MatchCaseSensitive);
-        QVERIFY2(index >= 0, qPrintable(picks[i] + QStringLiteral(" is not in ") + QLatin1String(kLists[i])));
+        QVERIFY2(index >= 0,
+                 qPrintable(picks[i] + QStringLiteral(" is not in ") + QLatin1String(kLists[i])));
         list->setCurrentIndex(index);
     }
 }
@@ -123,8 +130,7 @@ void AddProductDialogTest::lists_data()
     QTest::addColumn<QStringList>("expected");
 
     QTest::newRow("types in the order of first appearance")
-        << QStringList{}
-        << QStringList{"T1", "T2", "Steel", "steel", "Steel ", "Gaps", "Métal"};
+        << QStringList{} << QStringList{"T1", "T2", "Steel", "steel", "Steel ", "Gaps", "Métal"};
     QTest::newRow("subtypes of T1") << QStringList{"T1"} << QStringList{"S1", "S3"};
     QTest::newRow("categories of T1, S1") << QStringList{"T1", "S1"} << QStringList{"C1"};
     QTest::newRow("products of T1, S1, C1, a repeated one once")
@@ -186,7 +192,8 @@ void AddProductDialogTest::enabledStates()
     QStringList states;
     for (const char* name : kLists) {
         const QComboBox* list = open.List(name);
-        states << QString(QChar(list->isEnabled() ? 'E' : 'D')) + QChar(list->count() > 0 ? 'f' : 'e');
+        states << QString(QChar(list->isEnabled() ? 'E' : 'D')) +
+                      QChar(list->count() > 0 ? 'f' : 'e');
     }
     QCOMPARE(states.join(' '), lists);
     QCOMPARE(open.Button("OKButton")->isEnabled(), okEnabled);
@@ -221,9 +228,11 @@ void AddProductDialogTest::okWritesTheLastMatchingRow_data()
     QTest::newRow("a product listed once")
         << '.' << QStringList{"T1", "S1", "C1", "P2"} << "write P2|23.6|2700|0.896";
     QTest::newRow("name with blanks around, written as listed")
-        << '.' << QStringList{"Gaps", "S", "C", " Blanks around "} << "write  Blanks around |13|7800|0.45";
+        << '.' << QStringList{"Gaps", "S", "C", " Blanks around "}
+        << "write  Blanks around |13|7800|0.45";
     QTest::newRow("code page name written as Unicode")
-        << ',' << QStringList{"Métal", "Alliage", "Coulé", "Bronze – µ"} << "write Bronze – µ|18|8700|0,38";
+        << ',' << QStringList{"Métal", "Alliage", "Coulé", "Bronze – µ"}
+        << "write Bronze – µ|18|8700|0,38";
 }
 
 void AddProductDialogTest::okWritesTheLastMatchingRow()
@@ -249,12 +258,14 @@ void AddProductDialogTest::missingValueBlocksOk_data()
     QTest::addColumn<QString>("product");
     QTest::addColumn<QString>("missing");
 
-    QTest::newRow("density missing") << "No density" << "\"No density\" has no density in the materials file.";
-    QTest::newRow("all three missing")
-        << "Nothing known"
-        << "\"Nothing known\" has no shrinkage coefficient, no density and no heat content in the materials "
-           "file.";
-    QTest::newRow("all three there") << "Complete" << "";
+    QTest::newRow("density missing") << "No density"
+                                     << "\"No density\" has no density in the materials file.";
+    QTest::newRow("all three missing") << "Nothing known"
+                                       << "\"Nothing known\" has no shrinkage coefficient, no "
+                                          "density and no heat content in the materials "
+                                          "file.";
+    QTest::newRow("all three there") << "Complete"
+                                     << "";
 }
 
 void AddProductDialogTest::missingValueBlocksOk()
@@ -273,7 +284,8 @@ void AddProductDialogTest::missingValueBlocksOk()
 
     // Another pick puts things right.
     if (!missing.isEmpty()) {
-        open.List("cmbBestanddeel")->setCurrentIndex(open.List("cmbBestanddeel")->findText("Complete"));
+        open.List("cmbBestanddeel")
+            ->setCurrentIndex(open.List("cmbBestanddeel")->findText("Complete"));
         QCOMPARE(open.Missing(), QString());
         QVERIFY(open.Button("OKButton")->isEnabled());
     }
@@ -370,7 +382,8 @@ void AddProductDialogTest::troubledFileIsToldOnce()
     {
         OpenDialog first(materials.source, rows);
         QCOMPARE(first.messages.size(), 1);
-        QVERIFY2(first.messages.first().contains(QDir::toNativeSeparators(file)), qPrintable(first.messages.first()));
+        QVERIFY2(first.messages.first().contains(QDir::toNativeSeparators(file)),
+                 qPrintable(first.messages.first()));
         QVERIFY2(first.messages.first().contains(told), qPrintable(first.messages.first()));
         // The dialog opens all the same, with what could be read.
         QVERIFY(first.dialog.isVisible());

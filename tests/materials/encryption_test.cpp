@@ -37,7 +37,10 @@ struct LineCase {
 };
 
 // Names the case in test lists and failure messages.
-void PrintTo(const LineCase& c, std::ostream* out) { *out << c.what; }
+void PrintTo(const LineCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
 
 class DecodeLineTest : public testing::TestWithParam<LineCase> {};
 
@@ -52,21 +55,21 @@ TEST_P(DecodeLineTest, GivesTheRecord)
 
 INSTANTIATE_TEST_SUITE_P(
     HandWorked, DecodeLineTest,
-    testing::Values(
-        LineCase{"empty line", "", ""},
-        LineCase{"key alone, empty body", "00ABCDEFGH", ""},
-        LineCase{"pattern 00000000: the key is the last eight in order", "009511ABCDEFGH", "TS"},
-        LineCase{"pattern 11111111: the key is the eight after the selector reversed",
-                 "FFHGFEDCBA9511", "TS"},
-        LineCase{"pattern 10100101: positions 8 6 3 1 in front, 2 4 5 7 behind",
-                 "A5HFCA9511BDEG", "TS"},
-        LineCase{"lower-case selector", "a5HFCA9511BDEG", "TS"},
-        LineCase{"key used 1 to 8 then 1 again, subtract and add alternating",
-                 "009511970F990D9B0B9511ABCDEFGH", "TSTSTSTSTS"},
-        LineCase{"wrap: -1 gives 254, 256 gives 1", "0040BEABCDEFGH", "\xFE\x01"},
-        LineCase{"lower-case body digits", "0040beABCDEFGH", "\xFE\x01"},
-        LineCase{"0 and 255 stay", "0041BDABCDEFGH", "\x00\xFF"s},
-        LineCase{"semicolons and blanks in the key", "003BDF; ; ; ; ", "\x00\xFF"s}));
+    testing::Values(LineCase{"empty line", "", ""},
+                    LineCase{"key alone, empty body", "00ABCDEFGH", ""},
+                    LineCase{"pattern 00000000: the key is the last eight in order",
+                             "009511ABCDEFGH", "TS"},
+                    LineCase{"pattern 11111111: the key is the eight after the selector reversed",
+                             "FFHGFEDCBA9511", "TS"},
+                    LineCase{"pattern 10100101: positions 8 6 3 1 in front, 2 4 5 7 behind",
+                             "A5HFCA9511BDEG", "TS"},
+                    LineCase{"lower-case selector", "a5HFCA9511BDEG", "TS"},
+                    LineCase{"key used 1 to 8 then 1 again, subtract and add alternating",
+                             "009511970F990D9B0B9511ABCDEFGH", "TSTSTSTSTS"},
+                    LineCase{"wrap: -1 gives 254, 256 gives 1", "0040BEABCDEFGH", "\xFE\x01"},
+                    LineCase{"lower-case body digits", "0040beABCDEFGH", "\xFE\x01"},
+                    LineCase{"0 and 255 stay", "0041BDABCDEFGH", "\x00\xFF"s},
+                    LineCase{"semicolons and blanks in the key", "003BDF; ; ; ; ", "\x00\xFF"s}));
 
 class MalformedLineTest : public testing::TestWithParam<LineCase> {};
 
@@ -77,16 +80,16 @@ TEST_P(MalformedLineTest, IsToldFromAnEmptyLine)
     EXPECT_EQ(DecodeLine(c.line), "") << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, MalformedLineTest,
-    testing::Values(LineCase{"one character", "0", ""},
-                    LineCase{"nine characters", "00ABCDEFG", ""},
-                    LineCase{"selector not hexadecimal", "G0ABCDEFGH", ""},
-                    LineCase{"blank in the selector", " 0ABCDEFGH", ""},
-                    LineCase{"body of odd length", "00ABCDEFGH9", ""},
-                    LineCase{"body pair not hexadecimal", "009ZABCDEFGH", ""},
-                    LineCase{"sign in a body pair", "00-1ABCDEFGH", ""},
-                    LineCase{"bad pair after good ones", "009511ZZABCDEFGH", ""}));
+INSTANTIATE_TEST_SUITE_P(Table, MalformedLineTest,
+                         testing::Values(LineCase{"one character", "0", ""},
+                                         LineCase{"nine characters", "00ABCDEFG", ""},
+                                         LineCase{"selector not hexadecimal", "G0ABCDEFGH", ""},
+                                         LineCase{"blank in the selector", " 0ABCDEFGH", ""},
+                                         LineCase{"body of odd length", "00ABCDEFGH9", ""},
+                                         LineCase{"body pair not hexadecimal", "009ZABCDEFGH", ""},
+                                         LineCase{"sign in a body pair", "00-1ABCDEFGH", ""},
+                                         LineCase{"bad pair after good ones", "009511ZZABCDEFGH",
+                                                  ""}));
 
 TEST(EncodeLine, LaysTheKeyOutAsTheSelectorSays)
 {

@@ -90,10 +90,13 @@ TEST(MaterialCascade, MissingValuesAreNamed)
         "A;S;C;M\xE9tal;1;999999;3",
     });
     EXPECT_EQ(MissingValuesMessage(*table, 0), "");
-    EXPECT_EQ(MissingValuesMessage(*table, 1), "\"No heat\" has no heat content in the materials file.");
-    EXPECT_EQ(MissingValuesMessage(*table, 2),
-              "\"Two gaps\" has no shrinkage coefficient and no heat content in the materials file.");
-    EXPECT_EQ(MissingValuesMessage(*table, 3), "\"M\xC3\xA9tal\" has no density in the materials file.");
+    EXPECT_EQ(MissingValuesMessage(*table, 1),
+              "\"No heat\" has no heat content in the materials file.");
+    EXPECT_EQ(
+        MissingValuesMessage(*table, 2),
+        "\"Two gaps\" has no shrinkage coefficient and no heat content in the materials file.");
+    EXPECT_EQ(MissingValuesMessage(*table, 3),
+              "\"M\xC3\xA9tal\" has no density in the materials file.");
 }
 
 } // namespace

@@ -42,7 +42,10 @@ struct CountCase {
 };
 
 // Names the case in test lists and failure messages.
-void PrintTo(const CountCase& c, std::ostream* out) { *out << c.what; }
+void PrintTo(const CountCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
 
 class LineCountTest : public testing::TestWithParam<CountCase> {};
 
@@ -156,7 +159,8 @@ TEST_F(MaterialsFileTest, AFolderInPlaceOfTheFileIsUnreadable)
 
 TEST(MaterialsFilePath, IsTheProgramFolderFollowedByTheFileName)
 {
-    EXPECT_EQ(MaterialsFilePath("/opt/cryoshrink/bin"), fs::path("/opt/cryoshrink/bin/metalEnc.dat"));
+    EXPECT_EQ(MaterialsFilePath("/opt/cryoshrink/bin"),
+              fs::path("/opt/cryoshrink/bin/metalEnc.dat"));
 }
 
 // A small scrambled file made outside this code, and what it must read as.

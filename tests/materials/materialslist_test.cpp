@@ -115,7 +115,10 @@ struct ProblemCase {
 };
 
 // Names the case in test lists and failure messages.
-void PrintTo(const ProblemCase& c, std::ostream* out) { *out << c.what; }
+void PrintTo(const ProblemCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
 
 class ScrambleProblemTest : public testing::TestWithParam<ProblemCase> {};
 
@@ -166,7 +169,8 @@ TEST(ScrambleMaterialsList, RefusesMoreMaterialsThanTheTableHolds)
         list += "T;S;C;P;1;2;3\n";
     const ScrambledList scrambled = ScrambleMaterialsList(list, 1);
     ASSERT_EQ(scrambled.problems.size(), 1u);
-    EXPECT_EQ(scrambled.problems.front(), "10002 materials, more than the 10001 the materials table holds");
+    EXPECT_EQ(scrambled.problems.front(),
+              "10002 materials, more than the 10001 the materials table holds");
 }
 
 } // namespace

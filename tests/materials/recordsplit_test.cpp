@@ -26,7 +26,10 @@ struct SplitCase {
 };
 
 // Names the case in test lists and failure messages.
-void PrintTo(const SplitCase& c, std::ostream* out) { *out << c.what; }
+void PrintTo(const SplitCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
 
 class StoreRecordTest : public testing::TestWithParam<SplitCase> {};
 
@@ -47,30 +50,30 @@ TEST_P(StoreRecordTest, FillsTheRowAsTheSeparatorsFall)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, StoreRecordTest,
-    testing::Values(
-        SplitCase{"both marks, point locale", '.', "T;S;C;P;11.5;7850;0,46", "T", "S", "C", "P",
-                  11.5, 7850, 0.46},
-        SplitCase{"both marks, comma locale", ',', "T;S;C;P;11.5;7850;0,46", "T", "S", "C", "P",
-                  11.5, 7850, 0.46},
-        SplitCase{"blanks trimmed in numbers, n/a is missing", '.', "T;S;C;P; 11.5 ;n/a; 0.46",
-                  "T", "S", "C", "P", 11.5, kMissing, 0.46},
-        SplitCase{"blanks kept in texts", ',', " T ; S;C ;P  ;1;2;3", " T ", " S", "C ", "P  ", 1,
-                  2, 3},
-        SplitCase{"empty texts are stored as empty", '.', ";;;;1;2;3", "", "", "", "", 1, 2, 3},
-        SplitCase{"ending in the sixth separator: field 6 not stored, field 7 is ';'", '.',
-                  "T;S;C;P;1;2;", "T", "S", "C", "P", 1, 0, kMissing},
-        SplitCase{"field 7 takes the rest, separators included", '.', "T;S;C;P;1;2;0.46;x", "T",
-                  "S", "C", "P", 1, 2, kMissing},
-        SplitCase{"two fields: only the first is stored", '.', "T;S", "T", "", "", "", 0, 0,
-                  kMissing},
-        SplitCase{"field 7 read from the last character alone", '.', "T;S;C;7", "T", "S", "C", "", 0,
-                  0, 7},
-        SplitCase{"empty record", '.', "", "", "", "", "", 0, 0, kMissing},
-        SplitCase{"a lone separator", '.', ";", "", "", "", "", 0, 0, kMissing},
-        SplitCase{"grouping mark after rewriting is no number", '.', "T;S;C;P;1,000.5;2;3", "T",
-                  "S", "C", "P", kMissing, 2, 3},
-        SplitCase{"negative and exponent numbers read", ',', "T;S;C;P;-1.5;2E3;3", "T", "S", "C",
-                  "P", -1.5, 2000, 3}));
+    testing::Values(SplitCase{"both marks, point locale", '.', "T;S;C;P;11.5;7850;0,46", "T", "S",
+                              "C", "P", 11.5, 7850, 0.46},
+                    SplitCase{"both marks, comma locale", ',', "T;S;C;P;11.5;7850;0,46", "T", "S",
+                              "C", "P", 11.5, 7850, 0.46},
+                    SplitCase{"blanks trimmed in numbers, n/a is missing", '.',
+                              "T;S;C;P; 11.5 ;n/a; 0.46", "T", "S", "C", "P", 11.5, kMissing, 0.46},
+                    SplitCase{"blanks kept in texts", ',', " T ; S;C ;P  ;1;2;3", " T ", " S", "C ",
+                              "P  ", 1, 2, 3},
+                    SplitCase{"empty texts are stored as empty", '.', ";;;;1;2;3", "", "", "", "",
+                              1, 2, 3},
+                    SplitCase{"ending in the sixth separator: field 6 not stored, field 7 is ';'",
+                              '.', "T;S;C;P;1;2;", "T", "S", "C", "P", 1, 0, kMissing},
+                    SplitCase{"field 7 takes the rest, separators included", '.',
+                              "T;S;C;P;1;2;0.46;x", "T", "S", "C", "P", 1, 2, kMissing},
+                    SplitCase{"two fields: only the first is stored", '.', "T;S", "T", "", "", "",
+                              0, 0, kMissing},
+                    SplitCase{"field 7 read from the last character alone", '.', "T;S;C;7", "T",
+                              "S", "C", "", 0, 0, 7},
+                    SplitCase{"empty record", '.', "", "", "", "", "", 0, 0, kMissing},
+                    SplitCase{"a lone separator", '.', ";", "", "", "", "", 0, 0, kMissing},
+                    SplitCase{"grouping mark after rewriting is no number", '.',
+                              "T;S;C;P;1,000.5;2;3", "T", "S", "C", "P", kMissing, 2, 3},
+                    SplitCase{"negative and exponent numbers read", ',', "T;S;C;P;-1.5;2E3;3", "T",
+                              "S", "C", "P", -1.5, 2000, 3}));
 
 TEST(StoreRecord, AFieldWithoutItsSeparatorKeepsWhatTheCellHeld)
 {

@@ -27,7 +27,7 @@
 namespace {
 
 class RecordingFeedback : public PrintFeedback {
-  public:
+public:
     bool OfferPdfInstead(const QString& message) override
     {
         messages << message;
@@ -75,7 +75,7 @@ bool PrintsToPdfFiles(const QString& printer)
 class PrintResultsEndToEnd : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void initTestCase()
     {
         m_printer = QPrinterInfo::defaultPrinterName();
@@ -164,7 +164,7 @@ class PrintResultsEndToEnd : public QObject {
         QFile::remove(printed);
     }
 
-      void stoppedPrinterFailsAndSaysSo()
+    void stoppedPrinterFailsAndSaysSo()
     {
         // A second queue that is stopped: set up and removed by the test,
         // where the user may administer printers.
@@ -173,9 +173,12 @@ class PrintResultsEndToEnd : public QObject {
         lpadmin.start("lpadmin", {"-p", stopped, "-v", "cups-pdf:/", "-m", "raw"});
         if (!lpadmin.waitForFinished(10000) || lpadmin.exitCode() != 0)
             QSKIP("Cannot add a printer queue here (needs the right to administer CUPS)");
-        const auto removeQueue = qScopeGuard([&] { QProcess::execute("lpadmin", {"-x", stopped}); });
+        const auto removeQueue = qScopeGuard([&] {
+            QProcess::execute("lpadmin", {"-x", stopped});
+        });
         QProcess::execute("cupsdisable", {stopped});
-        QTRY_COMPARE_WITH_TIMEOUT(QPrinterInfo::printerInfo(stopped).state(), QPrinter::Error, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(QPrinterInfo::printerInfo(stopped).state(), QPrinter::Error,
+                                  10000);
 
         RecordingFeedback feedback;
         QCOMPARE(PrintResults(FullestReport(), stopped, feedback), PrintOutcome::Failed);

@@ -10,7 +10,7 @@
 // A printer that only remembers what it was told: each text with its
 // position and style, and each picture's place.
 class RecordingCanvas : public ReportCanvas {
-  public:
+public:
     struct Text {
         double xCm, yCm;
         QString text;
@@ -45,7 +45,7 @@ class RecordingCanvas : public ReportCanvas {
     std::vector<Text> texts;
     std::vector<QRectF> pictures;
 
-  private:
+private:
     QString m_fontName;
     int m_points = 0;
     bool m_bold = false;

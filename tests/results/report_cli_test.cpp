@@ -48,7 +48,7 @@ struct CliRun {
 };
 
 class ReportCommand : public testing::Test {
-  protected:
+protected:
     QString Write(const QString& name, const QByteArray& content)
     {
         const QString path = m_dir.filePath(name);

@@ -39,7 +39,10 @@ struct LayoutCase {
     std::vector<const char*> absent;
 };
 
-void PrintTo(const LayoutCase& layoutCase, std::ostream* os) { *os << layoutCase.tag; }
+void PrintTo(const LayoutCase& layoutCase, std::ostream* os)
+{
+    *os << layoutCase.tag;
+}
 
 class ReportLayoutCases : public testing::TestWithParam<LayoutCase> {};
 
@@ -383,7 +386,7 @@ struct WeightCase {
 };
 
 class WeightLine : public testing::TestWithParam<WeightCase> {
-  protected:
+protected:
     void TearDown() override { SetDecimalSeparator('.'); }
 };
 

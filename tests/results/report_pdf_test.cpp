@@ -23,7 +23,7 @@ namespace {
 constexpr double kToleranceCm = 0.025;
 
 class ReportPdf : public testing::Test {
-  protected:
+protected:
     std::vector<PdfWord> Render(const ReportInput& input, const QString& name)
     {
         const QString path = m_dir.filePath(name);

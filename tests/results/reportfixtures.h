@@ -5,7 +5,10 @@
 // Report inputs shared by the layout and PDF tests.
 
 // Nothing filled in: no customer, one unnamed product row, empty results.
-inline ReportInput EmptyReport() { return ReportInput{}; }
+inline ReportInput EmptyReport()
+{
+    return ReportInput{};
+}
 
 // The fullest page: every customer field, eight product rows, liquid
 // nitrogen, every result filled.

@@ -23,7 +23,10 @@ QRect Twips(int left, int top, int width, int height)
     return QRect(left / 15, top / 15, width / 15, height / 15);
 }
 
-QColor TextColourOf(const QWidget* widget) { return widget->palette().color(QPalette::Text); }
+QColor TextColourOf(const QWidget* widget)
+{
+    return widget->palette().color(QPalette::Text);
+}
 
 // Main window fields of a shrinkage from 20 to -196 °C in a bath of liquid
 // nitrogen: a calculation that succeeds.
@@ -65,7 +68,7 @@ void Calculate(frmResults& window, MainFieldSet main)
 }
 
 class RecordingFeedback : public PrintFeedback {
-  public:
+public:
     bool OfferPdfInstead(const QString& message) override
     {
         offers << message;
@@ -85,7 +88,7 @@ class RecordingFeedback : public PrintFeedback {
 class ResultsWindowTest : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void init() { SetDecimalSeparator('.'); }
 
     void window()
@@ -172,8 +175,7 @@ class ResultsWindowTest : public QObject {
             QCOMPARE(control->height(), geometry.height());
             QVERIFY(control->width() >= geometry.width());
             QVERIFY(control->width() >= control->sizeHint().width());
-        }
-        else {
+        } else {
             QCOMPARE(control->geometry(), geometry);
         }
         if (name != "picTervalon") {
@@ -192,8 +194,7 @@ class ResultsWindowTest : public QObject {
             QVERIFY(field->isReadOnly());
             QCOMPARE(field->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
             QVERIFY(field->text().isEmpty());
-        }
-        else if (auto* remark = qobject_cast<QTextEdit*>(control)) {
+        } else if (auto* remark = qobject_cast<QTextEdit*>(control)) {
             QVERIFY(remark->isReadOnly());
             QCOMPARE(remark->document()->defaultTextOption().alignment(), Qt::AlignHCenter);
         }

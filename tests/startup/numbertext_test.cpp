@@ -41,10 +41,11 @@ TEST_P(ToLocalDecimalTest, RewritesBothMarksToTheLocaleMark)
 INSTANTIATE_TEST_SUITE_P(
     Table, ToLocalDecimalTest,
     testing::Values(RewriteCase{',', "2.5", "2,5", true}, RewriteCase{',', "2,5", "2,5", true},
-                    RewriteCase{'.', "2,5", "2.5", true}, RewriteCase{'.', "1,234.5", "1.234.5", false},
-                    RewriteCase{'.', "", "", false}, RewriteCase{',', "", "", false},
-                    RewriteCase{'.', "42", "42", true}, RewriteCase{',', "42", "42", true},
-                    RewriteCase{',', " 2.5 ", " 2,5 ", true}, RewriteCase{'.', "a,b,c", "a.b.c", false}));
+                    RewriteCase{'.', "2,5", "2.5", true},
+                    RewriteCase{'.', "1,234.5", "1.234.5", false}, RewriteCase{'.', "", "", false},
+                    RewriteCase{',', "", "", false}, RewriteCase{'.', "42", "42", true},
+                    RewriteCase{',', "42", "42", true}, RewriteCase{',', " 2.5 ", " 2,5 ", true},
+                    RewriteCase{'.', "a,b,c", "a.b.c", false}));
 
 struct ReadCase {
     char mark;
@@ -70,28 +71,30 @@ constexpr std::nullopt_t no = std::nullopt;
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ReadNumberTest,
-    testing::Values(
-        ReadCase{'.', "2.5", 2.5}, ReadCase{',', "2,5", 2.5},
-        // The other mark is a grouping mark between digits of the whole part.
-        ReadCase{'.', "2,5", 25.0}, ReadCase{',', "2.5", 25.0}, ReadCase{'.', "1,234.5", 1234.5},
-        ReadCase{',', "1.234,5", 1234.5}, ReadCase{'.', "1.234.5", no}, ReadCase{'.', ",5", no},
-        ReadCase{'.', "5,", 5.0}, ReadCase{',', "100.", 100.0}, ReadCase{'.', "1,234,", 1234.0},
-        ReadCase{'.', "14, ", 14.0}, ReadCase{'.', "14,,", no}, ReadCase{'.', "14,e2", no},
-        ReadCase{'.', "-,", no}, ReadCase{'.', "5,.5", no}, ReadCase{'.', "1,,2", no}, ReadCase{'.', "1.5,2", no},
-        // Blanks, signs, marks at the ends.
-        ReadCase{'.', "  -20 ", -20.0}, ReadCase{'.', "\t+3\t", 3.0}, ReadCase{'.', ".5", 0.5},
-        ReadCase{'.', "5.", 5.0}, ReadCase{'.', "-", no}, ReadCase{'.', "+", no},
-        ReadCase{'.', ".", no}, ReadCase{',', ",", no}, ReadCase{'.', "-.", no},
-        ReadCase{'.', "", no}, ReadCase{'.', "   ", no}, ReadCase{'.', "1 2", no},
-        ReadCase{'.', "--1", no}, ReadCase{'.', "- 1", no},
-        // Exponents.
-        ReadCase{'.', "1e3", 1000.0}, ReadCase{'.', "1.5E-2", 0.015}, ReadCase{',', "1,5e+2", 150.0},
-        ReadCase{'.', "1e", no}, ReadCase{'.', "e5", no}, ReadCase{'.', "1e400", no},
-        ReadCase{'.', "1e-400", 0.0},
-        // Words the platform might otherwise accept.
-        ReadCase{'.', "inf", no}, ReadCase{'.', "-infinity", no}, ReadCase{'.', "nan", no},
-        ReadCase{'.', "0x1A", no}, ReadCase{'.', "&H1A", no}, ReadCase{'.', "abc", no},
-        ReadCase{'.', "12abc", no}));
+    testing::Values(ReadCase{'.', "2.5", 2.5}, ReadCase{',', "2,5", 2.5},
+                    // The other mark is a grouping mark between digits of the whole part.
+                    ReadCase{'.', "2,5", 25.0}, ReadCase{',', "2.5", 25.0},
+                    ReadCase{'.', "1,234.5", 1234.5}, ReadCase{',', "1.234,5", 1234.5},
+                    ReadCase{'.', "1.234.5", no}, ReadCase{'.', ",5", no}, ReadCase{'.', "5,", 5.0},
+                    ReadCase{',', "100.", 100.0}, ReadCase{'.', "1,234,", 1234.0},
+                    ReadCase{'.', "14, ", 14.0}, ReadCase{'.', "14,,", no},
+                    ReadCase{'.', "14,e2", no}, ReadCase{'.', "-,", no}, ReadCase{'.', "5,.5", no},
+                    ReadCase{'.', "1,,2", no}, ReadCase{'.', "1.5,2", no},
+                    // Blanks, signs, marks at the ends.
+                    ReadCase{'.', "  -20 ", -20.0}, ReadCase{'.', "\t+3\t", 3.0},
+                    ReadCase{'.', ".5", 0.5}, ReadCase{'.', "5.", 5.0}, ReadCase{'.', "-", no},
+                    ReadCase{'.', "+", no}, ReadCase{'.', ".", no}, ReadCase{',', ",", no},
+                    ReadCase{'.', "-.", no}, ReadCase{'.', "", no}, ReadCase{'.', "   ", no},
+                    ReadCase{'.', "1 2", no}, ReadCase{'.', "--1", no}, ReadCase{'.', "- 1", no},
+                    // Exponents.
+                    ReadCase{'.', "1e3", 1000.0}, ReadCase{'.', "1.5E-2", 0.015},
+                    ReadCase{',', "1,5e+2", 150.0}, ReadCase{'.', "1e", no},
+                    ReadCase{'.', "e5", no}, ReadCase{'.', "1e400", no},
+                    ReadCase{'.', "1e-400", 0.0},
+                    // Words the platform might otherwise accept.
+                    ReadCase{'.', "inf", no}, ReadCase{'.', "-infinity", no},
+                    ReadCase{'.', "nan", no}, ReadCase{'.', "0x1A", no}, ReadCase{'.', "&H1A", no},
+                    ReadCase{'.', "abc", no}, ReadCase{'.', "12abc", no}));
 
 // Beyond the range of a double: too large is no number, too small is zero,
 // whichever way the text writes it.

@@ -26,7 +26,9 @@ inline bool PickInDialog(QDialog& dialog, const QStringList& picks)
     static const char* const lists[] = {"cmbAard", "cmbSoort", "cmbCategorie", "cmbBestanddeel"};
     for (int i = 0; i < picks.size() && i < 4; ++i) {
         auto* list = dialog.findChild<QComboBox*>(QLatin1String(lists[i]));
-        const int index = list == nullptr ? -1 : list->findText(picks[i], Qt::MatchExactly | Qt::MatchCaseSensitive);
+        const int index = list == nullptr
+                              ? -1
+                              : list->findText(picks[i], Qt::MatchExactly | Qt::MatchCaseSensitive);
         if (index < 0) {
             return false;
         }
@@ -60,8 +62,9 @@ inline bool AddProduct(frmMain& window, int row, const QStringList& picks, Leave
     auto picked = std::make_shared<bool>(false);
     WhenModal<dlgAddProduct>(&window, [picked, picks, leave](dlgAddProduct& dialog) {
         *picked = PickInDialog(dialog, picks);
-        auto* button = dialog.findChild<QPushButton*>(
-            *picked && leave == Leave::OK ? QStringLiteral("OKButton") : QStringLiteral("CancelButton"));
+        auto* button = dialog.findChild<QPushButton*>(*picked && leave == Leave::OK
+                                                          ? QStringLiteral("OKButton")
+                                                          : QStringLiteral("CancelButton"));
         QTest::mouseClick(button, Qt::LeftButton);
         if (dialog.isVisible()) {
             dialog.reject();
@@ -75,8 +78,9 @@ inline bool AddProduct(frmMain& window, int row, const QStringList& picks, Leave
 inline const QList<QStringList>& FixtureProducts()
 {
     static const QList<QStringList> products{
-        {"T1", "S1", "C1", "P1"},         {"T1", "S1", "C1", "P2"},    {"T2", "S2", "C2", "P3"},
-        {"T1", "S3", "C3", "P4"},         {"Steel", "S", "C", "Capital"}, {"steel", "S", "C", "Small"},
+        {"T1", "S1", "C1", "P1"},       {"T1", "S1", "C1", "P2"},
+        {"T2", "S2", "C2", "P3"},       {"T1", "S3", "C3", "P4"},
+        {"Steel", "S", "C", "Capital"}, {"steel", "S", "C", "Small"},
         {"Gaps", "S", "C", "Complete"}, {"Métal", "Alliage", "Coulé", "Bronze – µ"},
     };
     return products;

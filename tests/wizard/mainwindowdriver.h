@@ -26,7 +26,8 @@ public:
     {
         SetDecimalSeparator(decimalMark);
         m_window = std::make_unique<frmMain>();
-        (choice == Choice::Shrinkage ? m_window->cbShrinkage() : m_window->cbTempDiff())->setChecked(true);
+        (choice == Choice::Shrinkage ? m_window->cbShrinkage() : m_window->cbTempDiff())
+            ->setChecked(true);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }
@@ -38,8 +39,7 @@ public:
 
     frmMain& Window() { return *m_window; }
 
-    template <typename T = QLineEdit>
-    T* Control(const char* name)
+    template <typename T = QLineEdit> T* Control(const char* name)
     {
         T* control = m_window->findChild<T*>(QString::fromLatin1(name));
         if (control == nullptr) {

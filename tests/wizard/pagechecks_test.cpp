@@ -70,22 +70,36 @@ void PageChecksTest::outletRange_data()
     QTest::addColumn<bool>("inletRed");
     QTest::addColumn<bool>("outletRed");
 
-    QTest::newRow("outlet equal to the inlet is normal") << '.' << "20" << "20" << false << false;
-    QTest::newRow("outlet one above the inlet is red") << '.' << "20" << "21" << false << true;
-    QTest::newRow("outlet -196 with inlet -100 is normal") << '.' << "-100" << "-196" << false << false;
-    QTest::newRow("outlet -197 is red") << '.' << "-100" << "-197" << false << true;
-    QTest::newRow("inlet -200 and outlet -150 both red") << '.' << "-200" << "-150" << true << true;
-    QTest::newRow("outlet 20.4 below inlet 20.5 is normal") << '.' << "20.5" << "20.4" << false << false;
-    QTest::newRow("comma: outlet equal to the inlet 20,5 is normal") << ',' << "20,5" << "20,5" << false << false;
-    QTest::newRow("comma: outlet 20,6 above inlet 20,5 is red") << ',' << "20,5" << "20,6" << false << true;
-    QTest::newRow("comma: outlet -196,5 is red") << ',' << "-100" << "-196,5" << false << true;
+    QTest::newRow("outlet equal to the inlet is normal") << '.' << "20"
+                                                         << "20" << false << false;
+    QTest::newRow("outlet one above the inlet is red") << '.' << "20"
+                                                       << "21" << false << true;
+    QTest::newRow("outlet -196 with inlet -100 is normal") << '.' << "-100"
+                                                           << "-196" << false << false;
+    QTest::newRow("outlet -197 is red") << '.' << "-100"
+                                        << "-197" << false << true;
+    QTest::newRow("inlet -200 and outlet -150 both red") << '.' << "-200"
+                                                         << "-150" << true << true;
+    QTest::newRow("outlet 20.4 below inlet 20.5 is normal") << '.' << "20.5"
+                                                            << "20.4" << false << false;
+    QTest::newRow("comma: outlet equal to the inlet 20,5 is normal") << ',' << "20,5"
+                                                                     << "20,5" << false << false;
+    QTest::newRow("comma: outlet 20,6 above inlet 20,5 is red") << ',' << "20,5"
+                                                                << "20,6" << false << true;
+    QTest::newRow("comma: outlet -196,5 is red") << ',' << "-100"
+                                                 << "-196,5" << false << true;
     // Read as typed, the other mark groups digits: 20,5 is 205.
-    QTest::newRow("point: outlet 20,5 reads 205 above inlet 21, red") << '.' << "21" << "20,5" << false << true;
+    QTest::newRow("point: outlet 20,5 reads 205 above inlet 21, red") << '.' << "21"
+                                                                      << "20,5" << false << true;
     // With no inlet number only the lowest bound is tested.
-    QTest::newRow("empty inlet: outlet 300 is normal") << '.' << "" << "300" << false << false;
-    QTest::newRow("empty inlet: outlet -197 is red") << '.' << "" << "-197" << false << true;
-    QTest::newRow("inlet a lone minus: outlet 100 is normal") << '.' << "-" << "100" << false << false;
-    QTest::newRow("inlet a lone minus: outlet -196 is normal") << ',' << "-" << "-196" << false << false;
+    QTest::newRow("empty inlet: outlet 300 is normal") << '.' << ""
+                                                       << "300" << false << false;
+    QTest::newRow("empty inlet: outlet -197 is red") << '.' << ""
+                                                     << "-197" << false << true;
+    QTest::newRow("inlet a lone minus: outlet 100 is normal") << '.' << "-"
+                                                              << "100" << false << false;
+    QTest::newRow("inlet a lone minus: outlet -196 is normal") << ',' << "-"
+                                                               << "-196" << false << false;
 }
 
 void PageChecksTest::outletRange()
@@ -169,16 +183,25 @@ void PageChecksTest::nonNumbersErased_data()
         {"dfnVolume", frmMain::TabInstallation},
     };
     for (const auto& [field, tab] : minusKept + minusErased) {
-        QTest::addRow("%s: a letter is erased", field.constData()) << field << tab << "x" << "";
-        QTest::addRow("%s: a letter after digits erases them all", field.constData()) << field << tab << "12a" << "";
-        QTest::addRow("%s: a second mark erases the number", field.constData()) << field << tab << "1.2." << "";
+        QTest::addRow("%s: a letter is erased", field.constData()) << field << tab << "x"
+                                                                   << "";
+        QTest::addRow("%s: a letter after digits erases them all", field.constData())
+            << field << tab << "12a"
+            << "";
+        QTest::addRow("%s: a second mark erases the number", field.constData())
+            << field << tab << "1.2."
+            << "";
     }
     for (const auto& [field, tab] : minusKept) {
-        QTest::addRow("%s: a lone minus is kept", field.constData()) << field << tab << "-" << "-";
+        QTest::addRow("%s: a lone minus is kept", field.constData()) << field << tab << "-"
+                                                                     << "-";
     }
     for (const auto& [field, tab] : minusErased) {
-        QTest::addRow("%s: a lone minus is erased", field.constData()) << field << tab << "-" << "";
-        QTest::addRow("%s: a minus is erased before the digits", field.constData()) << field << tab << "-5" << "5";
+        QTest::addRow("%s: a lone minus is erased", field.constData()) << field << tab << "-"
+                                                                       << "";
+        QTest::addRow("%s: a minus is erased before the digits", field.constData())
+            << field << tab << "-5"
+            << "5";
     }
 }
 
@@ -207,13 +230,20 @@ void PageChecksTest::productPage_data()
     QTest::addColumn<bool>("sumRedAfter");
     QTest::addColumn<bool>("complete");
 
-    QTest::newRow("empty sum becomes 0 in red") << "" << false << "1500" << "0" << true << false;
-    QTest::newRow("sum in red keeps the page incomplete") << "110" << true << "1500" << "110" << true << false;
-    QTest::newRow("sum of a hundred and a weight: complete") << "100" << false << "1500" << "100" << false << true;
-    QTest::newRow("weight zero counts") << "100" << false << "0" << "100" << false << true;
-    QTest::newRow("negative weight counts") << "100" << false << "-2.5" << "100" << false << true;
-    QTest::newRow("weight a lone minus is not filled in") << "100" << false << "-" << "100" << false << false;
-    QTest::newRow("weight erased") << "100" << false << "abc" << "100" << false << false;
+    QTest::newRow("empty sum becomes 0 in red") << "" << false << "1500"
+                                                << "0" << true << false;
+    QTest::newRow("sum in red keeps the page incomplete") << "110" << true << "1500"
+                                                          << "110" << true << false;
+    QTest::newRow("sum of a hundred and a weight: complete") << "100" << false << "1500"
+                                                             << "100" << false << true;
+    QTest::newRow("weight zero counts") << "100" << false << "0"
+                                        << "100" << false << true;
+    QTest::newRow("negative weight counts") << "100" << false << "-2.5"
+                                            << "100" << false << true;
+    QTest::newRow("weight a lone minus is not filled in") << "100" << false << "-"
+                                                          << "100" << false << false;
+    QTest::newRow("weight erased") << "100" << false << "abc"
+                                   << "100" << false << false;
 }
 
 void PageChecksTest::productPage()
@@ -244,11 +274,21 @@ void PageChecksTest::shrinkagePage_data()
     QTest::addColumn<QString>("temperature");
     QTest::addColumn<bool>("complete");
 
-    QTest::newRow("three numbers") << '.' << "100" << "99.8" << "20" << true;
-    QTest::newRow("comma: three numbers") << ',' << "100" << "99,8" << "-20,5" << true;
-    QTest::newRow("no range test: final above start") << '.' << "100" << "120" << "900" << true;
-    QTest::newRow("start temperature a lone minus") << '.' << "100" << "99.8" << "-" << false;
-    QTest::newRow("final dimension empty") << '.' << "100" << "" << "20" << false;
+    QTest::newRow("three numbers") << '.' << "100"
+                                   << "99.8"
+                                   << "20" << true;
+    QTest::newRow("comma: three numbers") << ',' << "100"
+                                          << "99,8"
+                                          << "-20,5" << true;
+    QTest::newRow("no range test: final above start") << '.' << "100"
+                                                      << "120"
+                                                      << "900" << true;
+    QTest::newRow("start temperature a lone minus") << '.' << "100"
+                                                    << "99.8"
+                                                    << "-" << false;
+    QTest::newRow("final dimension empty") << '.' << "100"
+                                           << ""
+                                           << "20" << false;
 }
 
 void PageChecksTest::shrinkagePage()
@@ -268,7 +308,8 @@ void PageChecksTest::shrinkagePage()
     QCOMPARE(main.Text("dfnFinalDimensionSchrink"), final);
     QCOMPARE(main.Text("dfnStartTemperature"), temperature);
     QCOMPARE(main.IsComplete(frmMain::TabShrinkage), complete);
-    for (const char* name : {"dfnStartingDimensionShrink", "dfnFinalDimensionSchrink", "dfnStartTemperature"}) {
+    for (const char* name :
+         {"dfnStartingDimensionShrink", "dfnFinalDimensionSchrink", "dfnStartTemperature"}) {
         QVERIFY(!main.IsRed(name));
     }
 }
@@ -282,14 +323,19 @@ void PageChecksTest::calculateRule_data()
     QTest::addColumn<bool>("installation");
     QTest::addColumn<bool>("enabled");
 
-    QTest::newRow("shrinkage: pages 1, 2, 5 complete, 3 never touched") << true << true << true << false << true << true;
-    QTest::newRow("shrinkage: temperature missing") << true << true << false << true << true << false;
+    QTest::newRow("shrinkage: pages 1, 2, 5 complete, 3 never touched")
+        << true << true << true << false << true << true;
+    QTest::newRow("shrinkage: temperature missing")
+        << true << true << false << true << true << false;
     QTest::newRow("shrinkage: product missing") << true << false << true << false << true << false;
-    QTest::newRow("shrinkage: installation missing") << true << true << true << false << false << false;
-    QTest::newRow("difference: pages 1, 3, 5 complete, 2 never touched") << false << true << false << true << true
-                                                                         << true;
-    QTest::newRow("difference: shrinkage page missing") << false << true << true << false << true << false;
-    QTest::newRow("difference: installation missing") << false << true << false << true << false << false;
+    QTest::newRow("shrinkage: installation missing")
+        << true << true << true << false << false << false;
+    QTest::newRow("difference: pages 1, 3, 5 complete, 2 never touched")
+        << false << true << false << true << true << true;
+    QTest::newRow("difference: shrinkage page missing")
+        << false << true << true << false << true << false;
+    QTest::newRow("difference: installation missing")
+        << false << true << false << true << false << false;
     QTest::newRow("shrinkage: nothing filled") << true << false << false << false << false << false;
 }
 
@@ -321,7 +367,8 @@ void PageChecksTest::calculateRule()
 
     QCOMPARE(main.Calculate()->isEnabled(), enabled);
     QCOMPARE(main.Calculate()->toolTip(),
-             enabled ? QStringLiteral("Calculate") : QStringLiteral("Please Fill in All Required Fields"));
+             enabled ? QStringLiteral("Calculate")
+                     : QStringLiteral("Please Fill in All Required Fields"));
 }
 
 void PageChecksTest::calculateFollowsEveryChange()

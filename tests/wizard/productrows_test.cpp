@@ -26,7 +26,8 @@ namespace {
 class ProductWindow {
 public:
     explicit ProductWindow(char mark = '.')
-        : m_source(m_table, std::filesystem::path(QStringLiteral(CS_PRODUCTS_FIXTURE).toStdU16String()))
+        : m_source(m_table,
+                   std::filesystem::path(QStringLiteral(CS_PRODUCTS_FIXTURE).toStdU16String()))
     {
         SetDecimalSeparator(mark);
         m_window = std::make_unique<frmMain>();
@@ -176,17 +177,28 @@ void ProductRowsTest::equalSplit_data()
     QTest::addColumn<QString>("share");
     QTest::addColumn<QString>("total");
 
-    QTest::newRow("1 row") << '.' << 1 << "100" << "100";
-    QTest::newRow("2 rows") << '.' << 2 << "50" << "100";
-    QTest::newRow("3 rows") << '.' << 3 << "33.33" << "99.99";
-    QTest::newRow("3 rows, comma") << ',' << 3 << "33,33" << "99,99";
-    QTest::newRow("4 rows") << '.' << 4 << "25" << "100";
-    QTest::newRow("5 rows") << '.' << 5 << "20" << "100";
-    QTest::newRow("6 rows") << '.' << 6 << "16.67" << "100.02";
-    QTest::newRow("7 rows, at the upper bound") << '.' << 7 << "14.29" << "100.03";
-    QTest::newRow("7 rows, comma") << ',' << 7 << "14,29" << "100,03";
-    QTest::newRow("8 rows") << '.' << 8 << "12.5" << "100";
-    QTest::newRow("8 rows, comma") << ',' << 8 << "12,5" << "100";
+    QTest::newRow("1 row") << '.' << 1 << "100"
+                           << "100";
+    QTest::newRow("2 rows") << '.' << 2 << "50"
+                            << "100";
+    QTest::newRow("3 rows") << '.' << 3 << "33.33"
+                            << "99.99";
+    QTest::newRow("3 rows, comma") << ',' << 3 << "33,33"
+                                   << "99,99";
+    QTest::newRow("4 rows") << '.' << 4 << "25"
+                            << "100";
+    QTest::newRow("5 rows") << '.' << 5 << "20"
+                            << "100";
+    QTest::newRow("6 rows") << '.' << 6 << "16.67"
+                            << "100.02";
+    QTest::newRow("7 rows, at the upper bound") << '.' << 7 << "14.29"
+                                                << "100.03";
+    QTest::newRow("7 rows, comma") << ',' << 7 << "14,29"
+                                   << "100,03";
+    QTest::newRow("8 rows") << '.' << 8 << "12.5"
+                            << "100";
+    QTest::newRow("8 rows, comma") << ',' << 8 << "12,5"
+                                   << "100";
 }
 
 void ProductRowsTest::equalSplit()
@@ -240,22 +252,54 @@ void ProductRowsTest::typedShare_data()
     QTest::addColumn<QString>("total");
     QTest::addColumn<bool>("red");
 
-    QTest::newRow("60 into the first share") << '.' << "dfnFactor1" << "60" << "110" << true;
-    QTest::newRow("60 into the second share, at once") << '.' << "dfnFactor2" << "60" << "110" << true;
-    QTest::newRow("shares back to 50") << '.' << "dfnFactor2" << "50" << "100" << false;
-    QTest::newRow("49.97 is the lower bound") << '.' << "dfnFactor2" << "49.97" << "99.97" << false;
-    QTest::newRow("49.96 is below it") << '.' << "dfnFactor2" << "49.96" << "99.96" << true;
-    QTest::newRow("50.04 is above the upper bound") << '.' << "dfnFactor1" << "50.04" << "100.04" << true;
-    QTest::newRow("a word adds 0") << '.' << "dfnFactor2" << "half" << "50" << true;
-    QTest::newRow("a lone minus adds 0") << '.' << "dfnFactor2" << "-" << "50" << true;
-    QTest::newRow("negative share") << '.' << "dfnFactor2" << "-50" << "0" << true;
-    QTest::newRow("comma as decimal mark under point") << '.' << "dfnFactor2" << "50,0" << "100" << false;
-    QTest::newRow("point as decimal mark under comma") << ',' << "dfnFactor2" << "50.0" << "100" << false;
-    QTest::newRow("decimal share under comma") << ',' << "dfnFactor1" << "49,99" << "99,99" << false;
-    QTest::newRow("grouping mark under point adds 0") << '.' << "dfnFactor2" << "1,000.5" << "50" << true;
-    QTest::newRow("grouping mark under comma adds 0") << ',' << "dfnFactor2" << "1.000,5" << "50" << true;
-    QTest::newRow("unnamed row adds nothing") << '.' << "dfnFactor3" << "30" << "100" << false;
-    QTest::newRow("too large to add up") << '.' << "dfnFactor2" << "1.7976931348623157e308" << "50" << true;
+    QTest::newRow("60 into the first share") << '.' << "dfnFactor1"
+                                             << "60"
+                                             << "110" << true;
+    QTest::newRow("60 into the second share, at once") << '.' << "dfnFactor2"
+                                                       << "60"
+                                                       << "110" << true;
+    QTest::newRow("shares back to 50") << '.' << "dfnFactor2"
+                                       << "50"
+                                       << "100" << false;
+    QTest::newRow("49.97 is the lower bound") << '.' << "dfnFactor2"
+                                              << "49.97"
+                                              << "99.97" << false;
+    QTest::newRow("49.96 is below it") << '.' << "dfnFactor2"
+                                       << "49.96"
+                                       << "99.96" << true;
+    QTest::newRow("50.04 is above the upper bound") << '.' << "dfnFactor1"
+                                                    << "50.04"
+                                                    << "100.04" << true;
+    QTest::newRow("a word adds 0") << '.' << "dfnFactor2"
+                                   << "half"
+                                   << "50" << true;
+    QTest::newRow("a lone minus adds 0") << '.' << "dfnFactor2"
+                                         << "-"
+                                         << "50" << true;
+    QTest::newRow("negative share") << '.' << "dfnFactor2"
+                                    << "-50"
+                                    << "0" << true;
+    QTest::newRow("comma as decimal mark under point") << '.' << "dfnFactor2"
+                                                       << "50,0"
+                                                       << "100" << false;
+    QTest::newRow("point as decimal mark under comma") << ',' << "dfnFactor2"
+                                                       << "50.0"
+                                                       << "100" << false;
+    QTest::newRow("decimal share under comma") << ',' << "dfnFactor1"
+                                               << "49,99"
+                                               << "99,99" << false;
+    QTest::newRow("grouping mark under point adds 0") << '.' << "dfnFactor2"
+                                                      << "1,000.5"
+                                                      << "50" << true;
+    QTest::newRow("grouping mark under comma adds 0") << ',' << "dfnFactor2"
+                                                      << "1.000,5"
+                                                      << "50" << true;
+    QTest::newRow("unnamed row adds nothing") << '.' << "dfnFactor3"
+                                              << "30"
+                                              << "100" << false;
+    QTest::newRow("too large to add up") << '.' << "dfnFactor2"
+                                         << "1.7976931348623157e308"
+                                         << "50" << true;
 }
 
 void ProductRowsTest::typedShare()
@@ -319,13 +363,20 @@ void ProductRowsTest::productPageFollowsTotalAndWeight_data()
     QTest::addColumn<QString>("weight");
     QTest::addColumn<bool>("complete");
 
-    QTest::newRow("shares add up, weight typed") << 2 << "" << "1500" << true;
-    QTest::newRow("three shares at 99.99") << 3 << "" << "1500" << true;
-    QTest::newRow("zero weight counts") << 1 << "" << "0" << true;
-    QTest::newRow("no weight") << 2 << "" << "" << false;
-    QTest::newRow("a word for the weight is erased") << 2 << "" << "heavy" << false;
-    QTest::newRow("total 110") << 2 << "60" << "1500" << false;
-    QTest::newRow("no product") << 0 << "" << "1500" << false;
+    QTest::newRow("shares add up, weight typed") << 2 << ""
+                                                 << "1500" << true;
+    QTest::newRow("three shares at 99.99") << 3 << ""
+                                           << "1500" << true;
+    QTest::newRow("zero weight counts") << 1 << ""
+                                        << "0" << true;
+    QTest::newRow("no weight") << 2 << ""
+                               << "" << false;
+    QTest::newRow("a word for the weight is erased") << 2 << ""
+                                                     << "heavy" << false;
+    QTest::newRow("total 110") << 2 << "60"
+                               << "1500" << false;
+    QTest::newRow("no product") << 0 << ""
+                                << "1500" << false;
 }
 
 void ProductRowsTest::productPageFollowsTotalAndWeight()
@@ -352,8 +403,8 @@ void ProductRowsTest::productPageFollowsTotalAndWeight()
     QCOMPARE(main.Window().IsPageComplete(frmMain::TabProduct), complete);
     auto* calculate = main.Window().findChild<QPushButton*>(QStringLiteral("pbBereken"));
     QCOMPARE(calculate->isEnabled(), complete);
-    QCOMPARE(calculate->toolTip(),
-             complete ? QStringLiteral("Calculate") : QStringLiteral("Please Fill in All Required Fields"));
+    QCOMPARE(calculate->toolTip(), complete ? QStringLiteral("Calculate")
+                                            : QStringLiteral("Please Fill in All Required Fields"));
     if (weight == "heavy") {
         QCOMPARE(main.Text("dfnWeight"), QString());
     }

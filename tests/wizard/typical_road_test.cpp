@@ -117,7 +117,8 @@ void TypicalRoadTest::shrinkageFromIntroToResults()
     frmResults* results = main.ResultsWindow();
     QVERIFY(results != nullptr && results->isVisible());
     const ResultFieldSet shown = results->FieldSet();
-    QCOMPARE(QString::fromStdString(shown.dfsRemark), QStringLiteral(" * Calculation Successfull *"));
+    QCOMPARE(QString::fromStdString(shown.dfsRemark),
+             QStringLiteral(" * Calculation Successfull *"));
     QVERIFY(shown.dfsRemarkColour == TextColour::Green);
     auto* remark = Control<QTextEdit>(*results, "dfsRemark");
     QCOMPARE(remark->toPlainText(), QStringLiteral(" * Calculation Successfull *"));

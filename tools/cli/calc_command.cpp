@@ -23,7 +23,8 @@ struct Output {
     std::string_view (*value)(const ResultFieldSet&);
 };
 
-std::string_view ColourName(TextColour colour) {
+std::string_view ColourName(TextColour colour)
+{
     switch (colour) {
     case TextColour::Red:
         return "red";
@@ -35,7 +36,8 @@ std::string_view ColourName(TextColour colour) {
     return "normal";
 }
 
-std::string_view Flag(bool on) {
+std::string_view Flag(bool on)
+{
     return on ? "1" : "0";
 }
 
@@ -61,7 +63,8 @@ constexpr std::array<Output, 17> kOutputs = {{
 }};
 
 // One line per name: line breaks and backslashes as escapes.
-void AppendEscaped(std::string& out, std::string_view text) {
+void AppendEscaped(std::string& out, std::string_view text)
+{
     for (char c : text) {
         if (c == '\\')
             out += "\\\\";
@@ -74,23 +77,27 @@ void AppendEscaped(std::string& out, std::string_view text) {
     }
 }
 
-void AppendLine(std::string& out, std::string_view name, std::string_view value) {
+void AppendLine(std::string& out, std::string_view name, std::string_view value)
+{
     out += name;
     out += '=';
     AppendEscaped(out, value);
     out += '\n';
 }
 
-bool WriteOut(const std::string& out) {
+bool WriteOut(const std::string& out)
+{
     return std::fwrite(out.data(), 1, out.size(), stdout) == out.size();
 }
 
-int OutputFailed() {
+int OutputFailed()
+{
     std::cerr << "cryoshrink-cli: cannot write the output\n";
     return 2;
 }
 
-int RunOneCase(const std::string& path, const std::string& text) {
+int RunOneCase(const std::string& path, const std::string& text)
+{
     CaseFile caseFile = ParseCaseFile(text);
     if (caseFile.error) {
         std::cerr << "cryoshrink-cli: " << path;
@@ -120,12 +127,14 @@ int RunOneCase(const std::string& path, const std::string& text) {
     return error ? 1 : 0;
 }
 
-int CsvFault(const std::string& path, int line, const std::string& message) {
+int CsvFault(const std::string& path, int line, const std::string& message)
+{
     std::cerr << "cryoshrink-cli: " << path << ':' << line << ": " << message << '\n';
     return 2;
 }
 
-int RunCsvCases(const std::string& path, const std::string& text) {
+int RunCsvCases(const std::string& path, const std::string& text)
+{
     // The whole file is checked before any case runs, so a malformed file
     // gives no output at all.
     CsvRecord header;
@@ -209,14 +218,16 @@ int RunCsvCases(const std::string& path, const std::string& text) {
     return 0;
 }
 
-int UsageFault(const std::string& message) {
+int UsageFault(const std::string& message)
+{
     std::cerr << "cryoshrink-cli: " << message << '\n' << kUsage;
     return 2;
 }
 
 } // namespace
 
-int RunCalcCommand(std::span<const std::string_view> args) {
+int RunCalcCommand(std::span<const std::string_view> args)
+{
     bool csv = false;
     std::optional<char> mark;
     std::optional<std::string> path;

@@ -23,7 +23,8 @@ struct Slot {
     int MainFieldSet::*number = nullptr;
 
     // The field's text, or nothing for a flag or the list index.
-    template <typename Fields> auto TextIn(Fields& fields) const -> decltype(&(fields.*text)) {
+    template <typename Fields> auto TextIn(Fields& fields) const -> decltype(&(fields.*text))
+    {
         if (text != nullptr)
             return &(fields.*text);
         if (row != nullptr)
@@ -32,27 +33,31 @@ struct Slot {
     }
 };
 
-Slot TextSlot(std::string name, std::string MainFieldSet::*member) {
+Slot TextSlot(std::string name, std::string MainFieldSet::*member)
+{
     Slot slot{std::move(name)};
     slot.text = member;
     return slot;
 }
 
-Slot RowSlot(std::string name, std::array<std::string, 8> MainFieldSet::*member, int index) {
+Slot RowSlot(std::string name, std::array<std::string, 8> MainFieldSet::*member, int index)
+{
     Slot slot{std::move(name) + std::to_string(index + 1)};
     slot.row = member;
     slot.index = index;
     return slot;
 }
 
-Slot FlagSlot(std::string name, bool MainFieldSet::*member) {
+Slot FlagSlot(std::string name, bool MainFieldSet::*member)
+{
     Slot slot{std::move(name), Kind::Flag};
     slot.flag = member;
     return slot;
 }
 
 // In the order of the main window's field set.
-const std::vector<Slot>& Slots() {
+const std::vector<Slot>& Slots()
+{
     static const std::vector<Slot> slots = [] {
         using M = MainFieldSet;
         std::vector<Slot> list = {
@@ -88,7 +93,8 @@ const std::vector<Slot>& Slots() {
     return slots;
 }
 
-std::optional<std::size_t> SlotIndex(std::string_view name) {
+std::optional<std::size_t> SlotIndex(std::string_view name)
+{
     static const std::unordered_map<std::string_view, std::size_t> byName = [] {
         std::unordered_map<std::string_view, std::size_t> map;
         const std::vector<Slot>& slots = Slots();
@@ -113,7 +119,8 @@ constexpr Pair kPairs[] = {
     {"rbLIN", "rbCO2", &MainFieldSet::rbLIN, &MainFieldSet::rbCO2},
     {"rbHorizontal", "rbVertical", &MainFieldSet::rbHorizontal, &MainFieldSet::rbVertical}};
 
-std::string_view TrimBlanks(std::string_view text) {
+std::string_view TrimBlanks(std::string_view text)
+{
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
         text.remove_prefix(1);
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
@@ -123,7 +130,8 @@ std::string_view TrimBlanks(std::string_view text) {
 
 } // namespace
 
-MainFieldSet DefaultCaseFields() {
+MainFieldSet DefaultCaseFields()
+{
     MainFieldSet fields;
     fields.dfnFactor.fill("0");
     fields.dfnKrimp.fill("0");
@@ -139,39 +147,46 @@ MainFieldSet DefaultCaseFields() {
     return fields;
 }
 
-bool IsCaseFieldName(std::string_view name) {
+bool IsCaseFieldName(std::string_view name)
+{
     return SlotIndex(name).has_value();
 }
 
-std::optional<std::size_t> CaseFieldIndex(std::string_view name) {
+std::optional<std::size_t> CaseFieldIndex(std::string_view name)
+{
     return SlotIndex(name);
 }
 
-CaseBuilder::CaseBuilder() {
+CaseBuilder::CaseBuilder()
+{
     static const MainFieldSet defaults = DefaultCaseFields();
     m_fields = defaults;
     m_given.assign(Slots().size(), false);
     m_line.assign(Slots().size(), 0);
 }
 
-bool CaseBuilder::Given(std::string_view name) const {
+bool CaseBuilder::Given(std::string_view name) const
+{
     const std::optional<std::size_t> index = SlotIndex(name);
     return index && m_given[*index];
 }
 
-int CaseBuilder::LaterLine(std::string_view first, std::string_view second) const {
+int CaseBuilder::LaterLine(std::string_view first, std::string_view second) const
+{
     return std::max(m_line[*SlotIndex(first)], m_line[*SlotIndex(second)]);
 }
 
 std::optional<CaseFileError> CaseBuilder::Set(std::string_view name, std::string_view text,
-                                              int line) {
+                                              int line)
+{
     const std::optional<std::size_t> index = SlotIndex(name);
     if (!index)
         return CaseFileError{line, "unknown field \"" + std::string(name) + "\""};
     return Set(*index, text, line);
 }
 
-std::optional<CaseFileError> CaseBuilder::Set(std::size_t field, std::string_view text, int line) {
+std::optional<CaseFileError> CaseBuilder::Set(std::size_t field, std::string_view text, int line)
+{
     const Slot& slot = Slots().at(field);
     const std::string_view name = slot.name;
     if (m_given[field])
@@ -204,7 +219,8 @@ std::optional<CaseFileError> CaseBuilder::Set(std::size_t field, std::string_vie
     return std::nullopt;
 }
 
-std::optional<CaseFileError> CaseBuilder::Finish() const {
+std::optional<CaseFileError> CaseBuilder::Finish() const
+{
     if (m_fields.cbShrinkage == m_fields.cbTempDiff)
         return CaseFileError{LaterLine("cbShrinkage", "cbTempDiff"),
                              std::string("exactly one of cbShrinkage and cbTempDiff must be 1; ") +
@@ -218,7 +234,8 @@ std::optional<CaseFileError> CaseBuilder::Finish() const {
     return std::nullopt;
 }
 
-CaseFile ParseCaseFile(std::string_view text) {
+CaseFile ParseCaseFile(std::string_view text)
+{
     if (text.starts_with("\xEF\xBB\xBF"))
         text.remove_prefix(3);
     CaseBuilder builder;
@@ -244,11 +261,13 @@ CaseFile ParseCaseFile(std::string_view text) {
     return {builder.Fields(), std::nullopt};
 }
 
-bool IsDecimalSeparatorOption(std::string_view argument) {
+bool IsDecimalSeparatorOption(std::string_view argument)
+{
     return argument.starts_with("--decimal-separator=") || argument == "--decimal-separator";
 }
 
-std::optional<char> ParseDecimalSeparatorOption(std::string_view argument) {
+std::optional<char> ParseDecimalSeparatorOption(std::string_view argument)
+{
     if (argument == "--decimal-separator=.")
         return '.';
     if (argument == "--decimal-separator=,")
@@ -256,11 +275,13 @@ std::optional<char> ParseDecimalSeparatorOption(std::string_view argument) {
     return std::nullopt;
 }
 
-void ApplyDecimalSeparator(std::optional<char> chosen) {
+void ApplyDecimalSeparator(std::optional<char> chosen)
+{
     SetDecimalSeparator(chosen ? *chosen : DecimalSeparatorFromEnvironment());
 }
 
-std::vector<std::pair<std::string, const std::string*>> MainTexts(const MainFieldSet& fields) {
+std::vector<std::pair<std::string, const std::string*>> MainTexts(const MainFieldSet& fields)
+{
     std::vector<std::pair<std::string, const std::string*>> texts;
     for (const Slot& slot : Slots())
         if (const std::string* text = slot.TextIn(fields))
@@ -268,7 +289,8 @@ std::vector<std::pair<std::string, const std::string*>> MainTexts(const MainFiel
     return texts;
 }
 
-std::optional<std::string> ReadTextFile(const std::string& path, std::string& error) {
+std::optional<std::string> ReadTextFile(const std::string& path, std::string& error)
+{
     std::error_code ignored;
     if (std::filesystem::is_directory(path, ignored)) {
         error = path + " is a folder";

@@ -35,7 +35,7 @@ struct CaseFileError {
 // (rbLIN/rbCO2, rbHorizontal/rbVertical) sets the other to the opposite, as
 // clicking it in the window would.
 class CaseBuilder {
-  public:
+public:
     CaseBuilder();
 
     // A fault when the name is unknown, given twice or its value is not
@@ -51,7 +51,7 @@ class CaseBuilder {
     const MainFieldSet& Fields() const { return m_fields; }
     MainFieldSet& Fields() { return m_fields; }
 
-  private:
+private:
     bool Given(std::string_view name) const;
     int LaterLine(std::string_view first, std::string_view second) const;
 

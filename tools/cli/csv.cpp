@@ -1,18 +1,21 @@
 #include "csv.h"
 
-CsvReader::CsvReader(std::string_view text) : m_text(text) {
+CsvReader::CsvReader(std::string_view text) : m_text(text)
+{
     if (m_text.starts_with("\xEF\xBB\xBF"))
         m_text.remove_prefix(3);
 }
 
 // A line break ends a record: LF, or CR LF. A lone CR is text.
-bool CsvReader::AtLineEnd() const {
+bool CsvReader::AtLineEnd() const
+{
     const char c = m_text[m_position];
     return c == '\n' ||
            (c == '\r' && m_position + 1 < m_text.size() && m_text[m_position + 1] == '\n');
 }
 
-bool CsvReader::ReadCell(std::string& cell, bool& quoted) {
+bool CsvReader::ReadCell(std::string& cell, bool& quoted)
+{
     cell.clear();
     const std::size_t size = m_text.size();
     if (m_position < size && m_text[m_position] == '"') {
@@ -55,7 +58,8 @@ bool CsvReader::ReadCell(std::string& cell, bool& quoted) {
     return true;
 }
 
-bool CsvReader::Next(CsvRecord& record) {
+bool CsvReader::Next(CsvRecord& record)
+{
     const std::size_t size = m_text.size();
     while (!m_error && m_position < size) {
         record.line = m_line;
@@ -90,7 +94,8 @@ bool CsvReader::Next(CsvRecord& record) {
     return false;
 }
 
-CsvTable ParseCsv(std::string_view text) {
+CsvTable ParseCsv(std::string_view text)
+{
     CsvTable table;
     CsvReader reader(text);
     CsvRecord record;
@@ -100,7 +105,8 @@ CsvTable ParseCsv(std::string_view text) {
     return table;
 }
 
-void AppendCsvCell(std::string& out, std::string_view cell) {
+void AppendCsvCell(std::string& out, std::string_view cell)
+{
     bool plain = true;
     for (char c : cell)
         plain = plain && c != ',' && c != '"' && c != '\r' && c != '\n';

@@ -22,7 +22,7 @@ struct CsvError {
 // Reads records one at a time. Records end at CR LF or LF; the last one may
 // end without a line break. Empty lines are skipped.
 class CsvReader {
-  public:
+public:
     explicit CsvReader(std::string_view text);
 
     // The next record, into `record`, whose cells are reused. False at the
@@ -31,7 +31,7 @@ class CsvReader {
 
     const std::optional<CsvError>& Error() const { return m_error; }
 
-  private:
+private:
     bool AtLineEnd() const;
     bool ReadCell(std::string& cell, bool& quoted);
 
@@ -53,6 +53,7 @@ CsvTable ParseCsv(std::string_view text);
 void AppendCsvCell(std::string& out, std::string_view cell);
 
 // Ends a record as RFC 4180 does, with CR LF.
-inline void EndCsvRecord(std::string& out) {
+inline void EndCsvRecord(std::string& out)
+{
     out += "\r\n";
 }

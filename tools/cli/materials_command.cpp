@@ -73,7 +73,8 @@ int Encode(std::span<const std::string_view> args)
         return 1;
     }
     const std::string list((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const ScrambledList scrambled = ScrambleMaterialsList(list, seed ? *seed : std::random_device{}());
+    const ScrambledList scrambled =
+        ScrambleMaterialsList(list, seed ? *seed : std::random_device{}());
     if (!scrambled.problems.empty()) {
         for (const std::string& problem : scrambled.problems)
             std::cerr << input << ": " << problem << "\n";

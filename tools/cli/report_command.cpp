@@ -38,21 +38,17 @@ int RunReportCommand(std::span<const std::string_view> args)
             separator = ParseDecimalSeparatorOption(arg);
             if (!separator)
                 return UsageError("the decimal separator must be \".\" or \",\"");
-        }
-        else if (arg == "-o") {
+        } else if (arg == "-o") {
             if (i + 1 >= args.size())
                 return UsageError("-o needs the name of the PDF file");
             if (outputPath)
                 return UsageError("-o given twice");
             outputPath = std::string(args[++i]);
-        }
-        else if (arg.size() > 1 && arg[0] == '-') {
+        } else if (arg.size() > 1 && arg[0] == '-') {
             return UsageError("unknown option " + std::string(arg));
-        }
-        else if (casePath) {
+        } else if (casePath) {
             return UsageError("one case file only");
-        }
-        else {
+        } else {
             casePath = std::string(arg);
         }
     }
