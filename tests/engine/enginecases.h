@@ -5,19 +5,9 @@
 
 #include "engine/fieldset.h"
 #include "startup/numbertext.h"
+#include "support/undermark.h"
 
 #include <string>
-
-class UnderMark {
-public:
-    explicit UnderMark(char mark) : m_saved(DecimalSeparator()[0]) { SetDecimalSeparator(mark); }
-    ~UnderMark() { SetDecimalSeparator(m_saved); }
-    UnderMark(const UnderMark&) = delete;
-    UnderMark& operator=(const UnderMark&) = delete;
-
-private:
-    char m_saved;
-};
 
 // Rows with shares 60 and 40, coefficients 11.5 and 23, heat contents 0.46
 // and 0.9 (a mix coefficient of 0.0161 and a heat content of 0.636), 1500 g,

@@ -2,7 +2,7 @@
 // four lists, exact matching, the enabled states, what OK writes and in which
 // order, and what Cancel and a troubled materials file do.
 
-#include "decimalmark.h"
+#include "support/undermark.h"
 
 #include "materials/dlgaddproduct.h"
 #include "materials/materialssource.h"

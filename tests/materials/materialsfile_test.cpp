@@ -3,7 +3,7 @@
 #include "materials/encryption.h"
 #include "materials/materialslist.h"
 
-#include "decimalmark.h"
+#include "support/undermark.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "materials/materialsfile.h"
 
-#include "decimalmark.h"
+#include "support/undermark.h"
 
 #include <gtest/gtest.h>
 

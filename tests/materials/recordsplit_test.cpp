@@ -1,6 +1,6 @@
 #include "materials/recordsplit.h"
 
-#include "decimalmark.h"
+#include "support/undermark.h"
 
 #include <gtest/gtest.h>
 

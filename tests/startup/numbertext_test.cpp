@@ -1,4 +1,5 @@
 #include "startup/numbertext.h"
+#include "support/undermark.h"
 
 #include <gtest/gtest.h>
 
@@ -9,16 +10,6 @@
 #include <limits>
 
 namespace {
-
-// Every test states the decimal mark it runs under.
-class UnderMark {
-public:
-    explicit UnderMark(char mark) : m_saved(DecimalSeparator()[0]) { SetDecimalSeparator(mark); }
-    ~UnderMark() { SetDecimalSeparator(m_saved); }
-
-private:
-    char m_saved;
-};
 
 struct RewriteCase {
     char mark;

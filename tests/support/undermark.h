@@ -2,7 +2,8 @@
 
 #include "startup/numbertext.h"
 
-// Runs a test under the given decimal mark and puts the previous one back.
+// Runs a test under the given decimal mark and puts the previous one back:
+// every test that depends on the mark states it.
 class UnderMark {
 public:
     explicit UnderMark(char mark) : m_saved(DecimalSeparator()[0]) { SetDecimalSeparator(mark); }
