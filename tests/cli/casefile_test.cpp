@@ -80,7 +80,7 @@ class OptionButtons : public testing::TestWithParam<PairCase> {};
 TEST_P(OptionButtons, ExcludeEachOther)
 {
     const PairCase& p = GetParam();
-    const CaseFile c = ParseCaseFile(std::string("cbShrinkage=1\n") + p.text);
+    const CaseFile c = ParseCaseFile(std::string("cbShrinkage=1\ncmbType=1\n") + p.text);
     ASSERT_FALSE(c.error) << c.error->message;
     EXPECT_EQ(c.fields.rbLIN, p.lin);
     EXPECT_EQ(c.fields.rbCO2, p.co2);
@@ -135,7 +135,11 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"NoGas", "cbShrinkage=1\nrbCO2=0\nrbLIN=0\n", 3,
                   "rbLIN and rbCO2 cannot both be 0"},
         FaultCase{"TwoPositions", "rbVertical=1\ncbShrinkage=1\nrbHorizontal=1\n", 3,
-                  "rbHorizontal and rbVertical cannot both be 1"}),
+                  "rbHorizontal and rbVertical cannot both be 1"},
+        FaultCase{"ImmersionWithCO2", "cbShrinkage=1\nrbCO2=1\n", 2,
+                  "cmbType 0 (Immersion Bath) works with liquid nitrogen only, not with rbCO2=1"},
+        FaultCase{"ImmersionChosenAfterCO2", "rbCO2=1\ncbShrinkage=1\ncmbType=0\n", 3,
+                  "cmbType 0 (Immersion Bath) works with liquid nitrogen only, not with rbCO2=1"}),
     [](const testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
 
 TEST(DecimalSeparatorOption, OnlyPointOrComma)

@@ -231,6 +231,12 @@ std::optional<CaseFileError> CaseBuilder::Finish() const
                                  std::string(pair.first) + " and " + pair.second +
                                      " cannot both be " + (m_fields.*pair.firstFlag ? "1" : "0")};
     }
+    // The main window allows no other case: an immersion bath always works
+    // with liquid nitrogen.
+    if (m_fields.cmbType == 0 && m_fields.rbCO2)
+        return CaseFileError{LaterLine("cmbType", "rbCO2"),
+                             "cmbType 0 (Immersion Bath) works with liquid nitrogen only, not with "
+                             "rbCO2=1"};
     return std::nullopt;
 }
 
