@@ -243,6 +243,8 @@ double RoundHalfEven(double value, int decimals)
         return value;
     const std::string text(buffer.data(), ptr);
     const auto e = text.find('e');
+    if (e == std::string::npos || e < 2)
+        return value;
     std::string digits = text.substr(0, 1) + text.substr(2, e - 2); // 15 digits
     const int exponent = std::atoi(text.c_str() + e + 1);
 
@@ -257,7 +259,8 @@ double RoundHalfEven(double value, int decimals)
     for (int k = 0; k < kept; ++k)
         mantissa = mantissa * 10 + (digits[k] - '0');
     const std::string rest = digits.substr(kept);
-    const std::string half = "5" + std::string(rest.size() - 1, '0');
+    std::string half(rest.size(), '0');
+    half.front() = '5';
     const int comparison = rest.compare(half);
     if (comparison > 0 || (comparison == 0 && mantissa % 2 == 1))
         ++mantissa;

@@ -7,6 +7,7 @@
 #include "startup/fonts.h"
 #include "startup/twips.h"
 #include "wizard/controls.h"
+#include "wizard/deferredpicture.h"
 #include "wizard/logopicture.h"
 #include "wizard/tabcontrol.h"
 
@@ -245,12 +246,10 @@ void frmMain::BuildInstallationPage(QWidget* page)
     m_rbVertical = AddOption(m_frameTank, "rbVertical", QStringLiteral("Vertical"),
                              TwipsRect(3120, 960, 1695, 255), false);
 
-    m_Image3 = new QLabel(m_frameTank);
+    m_Image3 = new DeferredPicture(m_frameTank, TwipsRect(1800, 1320, 2415, 1515), VesselDrawing);
     m_Image3->setObjectName(QStringLiteral("Image3"));
     m_Image3->setFrameStyle(QFrame::Box | QFrame::Plain);
     m_Image3->setLineWidth(1);
-    m_Image3->setGeometry(TwipsRect(1800, 1320, 2415, 1515));
-    m_Image3->setPixmap(VesselDrawing(m_Image3->contentsRect().size()));
 
     AddNavigationButton(page, "pbPrev6", NavigationButton::pbPrev6);
 }

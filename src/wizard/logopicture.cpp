@@ -5,17 +5,25 @@
 #include <QMouseEvent>
 #include <QPixmapCache>
 
-LogoPicture::LogoPicture(QWidget* parent, const QRect& box) : QLabel(parent)
+namespace {
+
+// Every tab shows the same logo in the same box: draw it once.
+QPixmap SharedLogo(const QSize& size)
 {
-    setGeometry(box);
-    // Every tab shows the same logo in the same box: draw it once.
-    const QString key = QStringLiteral("TervalonLogo-%1x%2").arg(box.width()).arg(box.height());
+    const QString key = QStringLiteral("TervalonLogo-%1x%2").arg(size.width()).arg(size.height());
     QPixmap logo;
     if (!QPixmapCache::find(key, &logo)) {
-        logo = TervalonLogo(box.size());
+        logo = TervalonLogo(size);
         QPixmapCache::insert(key, logo);
     }
-    setPixmap(logo);
+    return logo;
+}
+
+} // namespace
+
+LogoPicture::LogoPicture(QWidget* parent, const QRect& box)
+    : DeferredPicture(parent, box, SharedLogo)
+{
     setCursor(Qt::PointingHandCursor);
 }
 

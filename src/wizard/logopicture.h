@@ -2,9 +2,9 @@
 
 // The maker's logo drawn to fill its box; a click on it is reported.
 
-#include <QLabel>
+#include "wizard/deferredpicture.h"
 
-class LogoPicture : public QLabel {
+class LogoPicture : public DeferredPicture {
     Q_OBJECT
 
 public:
