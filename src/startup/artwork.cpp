@@ -12,6 +12,19 @@
 
 namespace {
 
+QPixmap WhiteCanvas(const QSize& size)
+{
+    QPixmap pixmap(size.expandedTo(QSize(1, 1)));
+    pixmap.fill(Qt::white);
+    return pixmap;
+}
+
+void Smooth(QPainter& painter)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+}
+
 const QColor DeepBlue(0, 61, 122);
 const QColor IceBlue(160, 214, 240);
 const QColor Frost(232, 245, 252);
@@ -81,11 +94,9 @@ void DrawName(QPainter& painter, const QRectF& box, Qt::Alignment alignment)
 
 QPixmap TervalonLogo(const QSize& size)
 {
-    QPixmap pixmap(size.expandedTo(QSize(1, 1)));
-    pixmap.fill(Qt::white);
+    QPixmap pixmap = WhiteCanvas(size);
     QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
+    Smooth(painter);
 
     const qreal width = pixmap.width();
     const qreal height = pixmap.height();
@@ -189,11 +200,9 @@ void DrawVessel(QPainter& painter, const QRectF& body, bool lying)
 
 QPixmap VesselDrawing(const QSize& size)
 {
-    QPixmap pixmap(size.expandedTo(QSize(1, 1)));
-    pixmap.fill(Qt::white);
+    QPixmap pixmap = WhiteCanvas(size);
     QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
+    Smooth(painter);
 
     const qreal width = pixmap.width();
     const qreal height = pixmap.height();
@@ -220,8 +229,7 @@ QPixmap IntroPicture()
 {
     QPixmap pixmap(640, 480);
     QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
+    Smooth(painter);
 
     QLinearGradient sky(0, 0, 0, 480);
     sky.setColorAt(0, Qt::white);

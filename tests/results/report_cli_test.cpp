@@ -8,7 +8,6 @@
 #include "startup/numbertext.h"
 
 #include <QFile>
-#include <QGuiApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -194,13 +193,3 @@ TEST_F(ReportCommand, NoReportOfAFailedCalculation)
 }
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    // Fonts need a GUI application, never a screen; listing the tests too.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -9,7 +9,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -177,13 +176,3 @@ TEST_F(ReportPdf, UnwritablePathSaysWhy)
 }
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    // Fonts need a GUI application, never a screen; listing the tests too.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
