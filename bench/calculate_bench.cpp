@@ -3,7 +3,7 @@
 
 #include "results/frmresults.h"
 #include "startup/fonts.h"
-#include "startup/numbertext.h"
+#include "numbertext/numbertext.h"
 #include "wizard/frmmain.h"
 
 #include <benchmark/benchmark.h>

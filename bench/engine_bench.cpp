@@ -2,7 +2,7 @@
 // tool over a CSV file of 100,000 cases as a whole process.
 
 #include "engine/calculation.h"
-#include "startup/numbertext.h"
+#include "numbertext/numbertext.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,7 @@
 
 #include "materials/encryption.h"
 #include "materials/recordsplit.h"
-#include "startup/numbertext.h"
+#include "numbertext/numbertext.h"
 
 #include <cstdint>
 #include <cstdlib>

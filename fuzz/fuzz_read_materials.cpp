@@ -1,7 +1,7 @@
 // A whole materials file: any bytes, any line ends, any number of lines.
 
 #include "materials/materialsfile.h"
-#include "startup/numbertext.h"
+#include "numbertext/numbertext.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #include "engine/calculationrun.h"
 
-#include "startup/numbertext.h"
+#include "numbertext/numbertext.h"
 
 // Line breaks and other control characters become blanks, and a long text
 // is cut at a character boundary.

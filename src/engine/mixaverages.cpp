@@ -1,6 +1,6 @@
 #include "engine/steps.h"
 
-#include "startup/numbertext.h"
+#include "numbertext/numbertext.h"
 
 void CalculateMixAverages(CalculationRun& run)
 {

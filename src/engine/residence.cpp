@@ -1,6 +1,6 @@
 #include "engine/steps.h"
 
-#include "startup/numbertext.h"
+#include "numbertext/numbertext.h"
 
 // How long a piece stays in the installation, in seconds and split into
 // whole minutes and remaining seconds.

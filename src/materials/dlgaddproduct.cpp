@@ -5,7 +5,7 @@
 #include "materials/materialssource.h"
 #include "materials/productrows.h"
 #include "startup/fonts.h"
-#include "startup/numbertext.h"
+#include "numbertext/numbertext.h"
 #include "startup/twips.h"
 
 #include <QComboBox>

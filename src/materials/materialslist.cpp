@@ -3,7 +3,7 @@
 #include "materials/codepage1252.h"
 #include "materials/encryption.h"
 #include "materials/recordsplit.h"
-#include "startup/numbertext.h"
+#include "numbertext/numbertext.h"
 
 #include <array>
 #include <random>

@@ -1,6 +1,6 @@
 #include "materials/recordsplit.h"
 
-#include "startup/numbertext.h"
+#include "numbertext/numbertext.h"
 
 #include <string>
 

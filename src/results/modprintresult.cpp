@@ -1,7 +1,7 @@
 #include "results/modprintresult.h"
 
 #include "startup/maker.h"
-#include "startup/numbertext.h"
+#include "numbertext/numbertext.h"
 
 #include <QStringList>
 

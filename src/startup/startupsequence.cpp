@@ -2,7 +2,7 @@
 
 #include "startup/dlgintro.h"
 #include "startup/fonts.h"
-#include "startup/numbertext.h"
+#include "numbertext/numbertext.h"
 #include "wizard/frmmain.h"
 
 #include <QApplication>

@@ -8,7 +8,7 @@
 
 #include "wizard/frmmain.h"
 
-#include "startup/numbertext.h"
+#include "numbertext/numbertext.h"
 #include "wizard/fieldcolour.h"
 #include "wizard/tabcontrol.h"
 

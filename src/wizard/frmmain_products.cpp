@@ -6,7 +6,7 @@
 #include "materials/materialssource.h"
 #include "materials/productrows.h"
 #include "startup/fonts.h"
-#include "startup/numbertext.h"
+#include "numbertext/numbertext.h"
 #include "startup/twips.h"
 #include "wizard/controls.h"
 #include "wizard/fieldcolour.h"

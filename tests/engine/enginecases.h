@@ -4,7 +4,7 @@
 // the decimal mark every test states.
 
 #include "engine/fieldset.h"
-#include "startup/numbertext.h"
+#include "numbertext/numbertext.h"
 #include "support/undermark.h"
 
 #include <string>

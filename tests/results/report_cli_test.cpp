@@ -5,7 +5,7 @@
 #include "pdfwords.h"
 #include "results/reportpage.h"
 #include "results/resultslogo.h"
-#include "startup/numbertext.h"
+#include "numbertext/numbertext.h"
 
 #include <QFile>
 #include <QProcess>

@@ -5,7 +5,7 @@
 #include "reportfixtures.h"
 #include "results/modprintresult.h"
 #include "startup/maker.h"
-#include "startup/numbertext.h"
+#include "numbertext/numbertext.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "engine/calculation.h"
 #include "results/frmresults.h"
 #include "results/printresults.h"
-#include "startup/numbertext.h"
+#include "numbertext/numbertext.h"
 
 #include <QGroupBox>
 #include <QLabel>

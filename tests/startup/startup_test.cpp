@@ -3,7 +3,7 @@
 #include "startup/dlgabouttervalon.h"
 #include "startup/dlgintro.h"
 #include "startup/maker.h"
-#include "startup/numbertext.h"
+#include "numbertext/numbertext.h"
 #include "startup/removeclosemenu.h"
 #include "startup/startupsequence.h"
 #include "wizard/frmmain.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "startup/numbertext.h"
+#include "numbertext/numbertext.h"
 
 // Runs a test under the given decimal mark and puts the previous one back:
 // every test that depends on the mark states it.

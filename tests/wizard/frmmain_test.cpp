@@ -3,7 +3,7 @@
 
 #include "results/frmresults.h"
 #include "startup/dlgabouttervalon.h"
-#include "startup/numbertext.h"
+#include "numbertext/numbertext.h"
 #include "wizard/frmmain.h"
 #include "wizard/tabcontrol.h"
 

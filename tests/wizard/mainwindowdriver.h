@@ -4,7 +4,7 @@
 // typing into fields, picking from the list, clicking options. Fields are
 // found by their control names.
 
-#include "startup/numbertext.h"
+#include "numbertext/numbertext.h"
 #include "wizard/fieldcolour.h"
 #include "wizard/frmmain.h"
 #include "wizard/tabcontrol.h"

@@ -6,7 +6,7 @@
 
 #include "materials/materialssource.h"
 #include "materials/materialtable.h"
-#include "startup/numbertext.h"
+#include "numbertext/numbertext.h"
 #include "wizard/fieldcolour.h"
 #include "wizard/frmmain.h"
 #include "wizard/tabcontrol.h"

@@ -8,7 +8,7 @@
 #include "engine/fieldset.h"
 #include "startup/dlgintro.h"
 #include "startup/fonts.h"
-#include "startup/numbertext.h"
+#include "numbertext/numbertext.h"
 #include "startup/startupsequence.h"
 #include "wizard/fieldcolour.h"
 #include "wizard/frmmain.h"

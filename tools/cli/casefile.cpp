@@ -1,6 +1,6 @@
 #include "casefile.h"
 
-#include "startup/numbertext.h"
+#include "numbertext/numbertext.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "startup/numbertext.h"
+#include "numbertext/numbertext.h"
 #include "support/undermark.h"
 
 #include <gtest/gtest.h>

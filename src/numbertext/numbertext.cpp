@@ -1,4 +1,4 @@
-#include "startup/numbertext.h"
+#include "numbertext/numbertext.h"
 
 #include <algorithm>
 #include <array>
