@@ -48,6 +48,7 @@ TEST(MixAverages, SharesAreNotNormalised)
     main.dfnKrimp[1] = "10";
     main.dfnFactor[2] = "33.33";
     main.dfnKrimp[2] = "10";
+    main.dfsProd[2] = "Copper";
     EXPECT_DOUBLE_EQ(MixOf(main).nKrimpMix, 0.009999);
 }
 
@@ -92,6 +93,36 @@ TEST(KrimpAt, ChangesByAFiftiethOfAPercentPerKelvin)
     EXPECT_DOUBLE_EQ(mix.KrimpAt(220).Value(), 1.1 * 0.0161);
 }
 
+// The total of the shares counts the named rows only; the mix must count
+// the same ones, or a cleared name would leave its material in the run unseen.
+TEST(MixAverages, RowsWithoutANameTakeNoPart)
+{
+    UnderMark mark('.');
+    for (const char* name : {"", " ", "  \t "}) {
+        MainFieldSet main = WorkedExample();
+        SingleMaterial(main, "11.5", "0.46");
+        main.dfsProd[1] = name;
+        main.dfnFactor[1] = "50";
+        main.dfnKrimp[1] = "23";
+        main.dfnWarmte[1] = "0.9";
+        main.dfnFactor[7] = "half"; // unread: row 8 has no name
+        const MixAverages mix = MixOf(main);
+        EXPECT_DOUBLE_EQ(mix.nKrimpMix, 0.0115) << '"' << name << '"';
+        EXPECT_DOUBLE_EQ(mix.nWarmteInhoudMix, 0.46) << '"' << name << '"';
+    }
+}
+
+TEST(IsCountedProductRow, NeedsMoreThanBlanks)
+{
+    MainFieldSet main;
+    main.dfsProd = {"Steel", "", " ", "\t", " x ", "0", "  ", "Aluminium"};
+    const bool counted[] = {true, false, false, false, true, true, false, true};
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(IsCountedProductRow(main, i), counted[i]) << "row " << i + 1;
+    EXPECT_FALSE(IsCountedProductRow(main, -1));
+    EXPECT_FALSE(IsCountedProductRow(main, 8));
+}
+
 struct BadRow {
     const char* name;
     int row;
@@ -112,6 +143,8 @@ TEST_P(MixAveragesError, StopsTheRunBeforeAnyResult)
                         : std::string_view(c.field) == "dfnKrimp" ? main.dfnKrimp[c.row - 1]
                                                                   : main.dfnWarmte[c.row - 1];
     text = c.text;
+    if (main.dfsProd[c.row - 1].empty())
+        main.dfsProd[c.row - 1] = "Brass";
     ResultFieldSet results = ResultFieldSet::AfterLoad(false);
     const auto error = RunCalculation(main, results);
     ASSERT_TRUE(error);

@@ -219,8 +219,16 @@ std::optional<CaseFileError> CaseBuilder::Set(std::size_t field, std::string_vie
     return std::nullopt;
 }
 
-std::optional<CaseFileError> CaseBuilder::Finish() const
+std::optional<CaseFileError> CaseBuilder::Finish()
 {
+    // In the window a row holds a material only through Add Product, which
+    // names it; a case names its materials by their values alone.
+    for (std::size_t row = 0; row < m_fields.dfsProd.size(); ++row) {
+        const std::string number = std::to_string(row + 1);
+        if (!Given("dfsProd" + number) &&
+            (Given("dfnKrimp" + number) || Given("dfnWarmte" + number)))
+            m_fields.dfsProd[row] = "Product " + number;
+    }
     if (m_fields.cbShrinkage == m_fields.cbTempDiff)
         return CaseFileError{LaterLine("cbShrinkage", "cbTempDiff"),
                              std::string("exactly one of cbShrinkage and cbTempDiff must be 1; ") +

@@ -45,8 +45,10 @@ public:
 
     // A fault when the case cannot run: not exactly one of cbShrinkage and
     // cbTempDiff is 1, or both buttons of a pair were given the same state.
-    // It names the later of the lines involved.
-    std::optional<CaseFileError> Finish() const;
+    // It names the later of the lines involved. A product row given a
+    // shrinkage coefficient or a heat content but no name is named
+    // "Product N", since only named rows count in the mix.
+    std::optional<CaseFileError> Finish();
 
     const MainFieldSet& Fields() const { return m_fields; }
     MainFieldSet& Fields() { return m_fields; }
