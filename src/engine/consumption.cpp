@@ -1,3 +1,4 @@
+#include "engine/consumption.h"
 #include "engine/steps.h"
 
 #include "numbertext/numbertext.h"
@@ -35,16 +36,8 @@ Number Cryogen(Number energy, Number divisor, Number factor, Number meanPressure
 
 } // namespace
 
-// Kilograms of liquid nitrogen or CO2 per piece for the energy shown, with
-// the vessel's head raising the pressure set point.
-void CalculateConsumption(CalculationRun& run)
+CryogenPerPiece CryogenForEnergy(const MainFieldSet& main, Number energy)
 {
-    MainFieldSet& main = run.Main();
-    ResultFieldSet& results = run.Results();
-
-    CalculationRun::Rewrite(main.dfnVolume);
-    CalculationRun::Rewrite(main.dfnPressure);
-
     Number head = 0.0;
     if (main.rbVertical)
         head = RoundedTo(SquareRootOfVolume(main.dfnVolume) / 15, 2);
@@ -55,24 +48,41 @@ void CalculateConsumption(CalculationRun& run)
     const Number p = CalculationRun::Read(main.dfnPressure, fields::dfnPressure);
     const Number pm = ((p + h) + p) / 2;
 
-    if (main.cmbType == 0) {
-        const Number e3 = RoundedTo(CalculationRun::Read(results.dfnHeat, fields::dfnHeat), 3);
-        const Number x = Cryogen(e3, 198 - 7.533 * pm, 1.15, pm, main.dfnPressure);
-        CalculationRun::WriteRounded(results.dfnNitrogen, x, 3);
+    if (main.cmbType == 0)
+        return {CryogenField::Nitrogen,
+                Cryogen(energy, 198 - 7.533 * pm, 1.15, pm, main.dfnPressure)};
+    if (main.cmbType == 1) {
+        if (main.rbLIN)
+            return {CryogenField::Nitrogen,
+                    Cryogen(energy, 270 - 7.533 * pm, 1, pm, main.dfnPressure)};
+        return {CryogenField::CO2, Cryogen(energy, 270 - 2.65 * pm, 1.1, pm, main.dfnPressure)};
+    }
+    return {};
+}
+
+// Kilograms of liquid nitrogen or CO2 per piece for the energy shown, with
+// the vessel's head raising the pressure set point.
+void CalculateConsumption(CalculationRun& run)
+{
+    MainFieldSet& main = run.Main();
+    ResultFieldSet& results = run.Results();
+
+    CalculationRun::Rewrite(main.dfnVolume);
+    CalculationRun::Rewrite(main.dfnPressure);
+
+    // The vessel's fields are read whatever the type of cooling; the energy
+    // only for a type that consumes.
+    const bool consumes = main.cmbType == 0 || main.cmbType == 1;
+    const Number e3 =
+        consumes ? RoundedTo(CalculationRun::Read(results.dfnHeat, fields::dfnHeat), 3) : 0.0;
+    const CryogenPerPiece cryogen = CryogenForEnergy(main, e3);
+    if (cryogen.field == CryogenField::Nitrogen) {
+        CalculationRun::WriteRounded(results.dfnNitrogen, cryogen.kg, 3);
         results.frmCO2ConsVisible = false;
         results.frmNitroConsVisible = true;
-    } else if (main.cmbType == 1) {
-        const Number e3 = RoundedTo(CalculationRun::Read(results.dfnHeat, fields::dfnHeat), 3);
-        if (main.rbLIN) {
-            const Number x = Cryogen(e3, 270 - 7.533 * pm, 1, pm, main.dfnPressure);
-            CalculationRun::WriteRounded(results.dfnNitrogen, x, 3);
-            results.frmNitroConsVisible = true;
-            results.frmCO2ConsVisible = false;
-        } else {
-            const Number x = Cryogen(e3, 270 - 2.65 * pm, 1.1, pm, main.dfnPressure);
-            CalculationRun::WriteRounded(results.dfnCO2, x, 3);
-            results.frmCO2ConsVisible = true;
-            results.frmNitroConsVisible = false;
-        }
+    } else if (cryogen.field == CryogenField::CO2) {
+        CalculationRun::WriteRounded(results.dfnCO2, cryogen.kg, 3);
+        results.frmCO2ConsVisible = true;
+        results.frmNitroConsVisible = false;
     }
 }

@@ -1,0 +1,45 @@
+#include "measured/measureddata.h"
+
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+namespace {
+
+std::optional<std::string> FileText(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return std::nullopt;
+    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (file.bad())
+        return std::nullopt;
+    return text;
+}
+
+void AddProblems(std::vector<std::string>& to, std::string_view file,
+                 const std::vector<std::string>& problems)
+{
+    for (const std::string& problem : problems)
+        to.push_back(std::string(file) + " " + problem);
+}
+
+} // namespace
+
+MeasuredData ReadMeasuredData(const std::filesystem::path& folder)
+{
+    MeasuredData data;
+    if (const auto text = FileText(folder / kReferenceCurvesFileName)) {
+        data.curves = ReadReferenceCurves(*text);
+        AddProblems(data.problems, kReferenceCurvesFileName, data.curves.problems);
+    } else {
+        data.problems.push_back(std::string(kReferenceCurvesFileName) + " cannot be read");
+    }
+    if (const auto text = FileText(folder / kFamilyMapFileName)) {
+        data.families = ReadFamilyMap(*text);
+        AddProblems(data.problems, kFamilyMapFileName, data.families.problems);
+    } else {
+        data.problems.push_back(std::string(kFamilyMapFileName) + " cannot be read");
+    }
+    return data;
+}
