@@ -87,8 +87,9 @@ TEST_P(AnchorOnItsCurve, ReproducesTheMeasuredRows)
     EXPECT_EQ(mix.sBasis, std::string(GetParam().reference) + " curve");
     for (double kelvin : {77.0, 193.0, 293.0}) {
         EXPECT_NEAR(mix.StrainAt(kelvin), curve.StrainAt(kelvin), 1e-12) << kelvin << " K";
-        if (curve.HasEnthalpy())
+        if (curve.HasEnthalpy()) {
             EXPECT_NEAR(mix.EnthalpyAt(kelvin), curve.EnthalpyAt(kelvin), 1e-9) << kelvin << " K";
+        }
     }
     EXPECT_EQ(mix.StrainAt(293.0), 0.0);
     EXPECT_EQ(mix.bEnthalpy, curve.HasEnthalpy());
