@@ -18,6 +18,11 @@ struct MeasuredData {
     std::vector<std::string> problems;
 };
 
-// Reads both files from a folder. A missing file leaves its part empty and
-// says so in `problems`, so every material then lacks measured data.
+// Reads both files. A missing file (or an empty path: not found) leaves its
+// part empty and says so in `problems`, so every material then lacks
+// measured data.
+MeasuredData ReadMeasuredData(const std::filesystem::path& curvesFile,
+                              const std::filesystem::path& familiesFile);
+
+// Both files from one folder.
 MeasuredData ReadMeasuredData(const std::filesystem::path& folder);

@@ -121,7 +121,9 @@ MeasuredMix ResolveMeasuredMix(const MainFieldSet& main, const MaterialTable& li
         mix.lacks.push_back("no product in the mix");
         mix.bStrain = mix.bEnthalpy = false;
     }
-    if (!mix.bStrain && (data.curves.curves.empty() || data.families.families.empty()))
+    // A file that could not be read is the reason behind every lack.
+    if (!mix.bStrain && (data.curves.curves.empty() || data.families.families.empty() ||
+                         list.AantalItems == 0))
         mix.lacks.insert(mix.lacks.end(), data.problems.begin(), data.problems.end());
     if (!mix.bStrain)
         return mix;

@@ -90,7 +90,15 @@ INSTANTIATE_TEST_SUITE_P(
         GoldenCase{"FailedVerdict", "--decimal-separator=.", "verdict_failed.case", 0},
         GoldenCase{"StoppedRun", "--decimal-separator=.", "stopped.case", 1},
         GoldenCase{"CsvCases", "--csv --decimal-separator=.", "cases.csv", 0},
-        GoldenCase{"OptionsInAnyOrder", "--decimal-separator=. --csv", "cases.csv", 0}),
+        GoldenCase{"OptionsInAnyOrder", "--decimal-separator=. --csv", "cases.csv", 0},
+        // The measured opinion from the data files beside the tool.
+        GoldenCase{"MeasuredMix", "--measured --decimal-separator=.", "measured_mix.case", 0},
+        GoldenCase{"MeasuredTempDiffUnderAComma", "--decimal-separator=, --measured",
+                   "measured_tempdiff.case", 0},
+        GoldenCase{"MeasuredNoteOnly", "--measured --decimal-separator=.", "measured_brass.case",
+                   0},
+        GoldenCase{"MeasuredCsvColumns", "--csv --measured --decimal-separator=.",
+                   "measured_cases.csv", 0}),
     [](const testing::TestParamInfo<GoldenCase>& info) { return info.param.name; });
 
 struct FaultCase {

@@ -2,6 +2,7 @@
 
 #include "casefile.h"
 #include "csv.h"
+#include "measuredoutput.h"
 
 #include "engine/calculation.h"
 
@@ -14,8 +15,8 @@
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: cryoshrink-cli calc [--decimal-separator=.|,] CASEFILE\n"
-    "       cryoshrink-cli calc --csv [--decimal-separator=.|,] CASES.csv\n";
+    "usage: cryoshrink-cli calc [--measured] [--decimal-separator=.|,] CASEFILE\n"
+    "       cryoshrink-cli calc --csv [--measured] [--decimal-separator=.|,] CASES.csv\n";
 
 // The results window's fields in the order the tool writes them.
 struct Output {
@@ -96,7 +97,14 @@ int OutputFailed()
     return 2;
 }
 
-int RunOneCase(const std::string& path, const std::string& text)
+// The measured opinion on a run: the main window's fields as it left them.
+MeasuredOpinion OpinionOn(const MainFieldSet& main, bool stopped)
+{
+    const MeasuredSources& sources = ProgramMeasuredSources();
+    return MeasuredOpinionOf(main, stopped, sources.list, sources.data);
+}
+
+int RunOneCase(const std::string& path, const std::string& text, bool measured)
 {
     CaseFile caseFile = ParseCaseFile(text);
     if (caseFile.error) {
@@ -121,6 +129,14 @@ int RunOneCase(const std::string& path, const std::string& text)
             AppendLine(out, "main." + after[i].first, *after[i].second);
     if (error)
         AppendLine(out, "error", error->message);
+    if (measured) {
+        const MeasuredOpinion opinion = OpinionOn(main, error.has_value());
+        const auto cells = MeasuredCells(opinion);
+        // Each figure only where it could be had; the note always.
+        for (std::size_t i = 0; i < cells.size(); ++i)
+            if (!cells[i].empty() || i + 1 == cells.size())
+                AppendLine(out, kMeasuredColumns[i], cells[i]);
+    }
 
     if (!WriteOut(out) || std::fflush(stdout) != 0)
         return OutputFailed();
@@ -133,7 +149,7 @@ int CsvFault(const std::string& path, int line, const std::string& message)
     return 2;
 }
 
-int RunCsvCases(const std::string& path, const std::string& text)
+int RunCsvCases(const std::string& path, const std::string& text, bool measured)
 {
     // The whole file is checked before any case runs, so a malformed file
     // gives no output at all.
@@ -177,6 +193,9 @@ int RunCsvCases(const std::string& path, const std::string& text)
     for (const Output& output : kOutputs)
         AppendCsvCell(out, output.name), out += ',';
     out += "error";
+    if (measured)
+        for (std::string_view name : kMeasuredColumns)
+            out += ',', AppendCsvCell(out, name);
     EndCsvRecord(out);
 
     CsvReader reader(text);
@@ -196,6 +215,8 @@ int RunCsvCases(const std::string& path, const std::string& text)
         if (fault) {
             out.append(kOutputs.size(), ',');
             AppendCsvCell(out, fault->message);
+            if (measured)
+                out.append(kMeasuredColumns.size(), ',');
         } else {
             MainFieldSet& main = builder.Fields();
             ResultFieldSet results = ResultFieldSet::AfterLoad(main.rbCO2);
@@ -204,6 +225,11 @@ int RunCsvCases(const std::string& path, const std::string& text)
                 AppendCsvCell(out, output.value(results)), out += ',';
             if (error)
                 AppendCsvCell(out, error->message);
+            if (measured) {
+                const MeasuredOpinion opinion = OpinionOn(main, error.has_value());
+                for (std::string_view cell : MeasuredCells(opinion))
+                    out += ',', AppendCsvCell(out, cell);
+            }
         }
         EndCsvRecord(out);
 
@@ -229,11 +255,14 @@ int UsageFault(const std::string& message)
 int RunCalcCommand(std::span<const std::string_view> args)
 {
     bool csv = false;
+    bool measured = false;
     std::optional<char> mark;
     std::optional<std::string> path;
     for (std::string_view argument : args) {
         if (argument == "--csv") {
             csv = true;
+        } else if (argument == "--measured") {
+            measured = true;
         } else if (IsDecimalSeparatorOption(argument)) {
             mark = ParseDecimalSeparatorOption(argument);
             if (!mark)
@@ -257,5 +286,5 @@ int RunCalcCommand(std::span<const std::string_view> args)
         std::cerr << "cryoshrink-cli: " << error << '\n';
         return 2;
     }
-    return csv ? RunCsvCases(*path, *text) : RunOneCase(*path, *text);
+    return csv ? RunCsvCases(*path, *text, measured) : RunOneCase(*path, *text, measured);
 }

@@ -7,8 +7,8 @@
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: cryoshrink-cli calc [--decimal-separator=.|,] CASEFILE\n"
-    "       cryoshrink-cli calc --csv [--decimal-separator=.|,] CASES.csv\n"
+    "usage: cryoshrink-cli calc [--measured] [--decimal-separator=.|,] CASEFILE\n"
+    "       cryoshrink-cli calc --csv [--measured] [--decimal-separator=.|,] CASES.csv\n"
     "       cryoshrink-cli materials encode [--seed N] MATERIALS.csv -o metalEnc.dat\n"
     "       cryoshrink-cli materials decode metalEnc.dat\n"
     "       cryoshrink-cli report [--decimal-separator=.|,] CASEFILE -o REPORT.pdf\n";
