@@ -210,6 +210,57 @@ bool IsNumberText(std::string_view text)
     return ReadNumber(text).has_value();
 }
 
+std::optional<double> ReadFieldNumber(std::string_view text)
+{
+    return ReadNumber(ToLocalDecimal(text));
+}
+
+bool IsFieldNumberText(std::string_view text)
+{
+    return ReadFieldNumber(text).has_value();
+}
+
+bool IsFieldNumberStart(std::string_view text)
+{
+    const std::string rewritten = ToLocalDecimal(text);
+    const std::string_view t = rewritten;
+    const char mark = g_decimalSeparator[0];
+    const std::size_t n = t.size();
+    std::size_t i = 0;
+    while (i < n && IsBlank(t[i]))
+        ++i;
+    if (i < n && (t[i] == '+' || t[i] == '-'))
+        ++i;
+    std::size_t digits = 0;
+    while (i < n && IsDigit(t[i]))
+        ++i, ++digits;
+    if (i < n && t[i] == mark) {
+        ++i;
+        while (i < n && IsDigit(t[i]))
+            ++i, ++digits;
+    }
+    if (i == n)
+        return true;
+    if (digits == 0)
+        return false;
+    if (t[i] == 'e' || t[i] == 'E') {
+        ++i;
+        if (i < n && (t[i] == '+' || t[i] == '-'))
+            ++i;
+        std::size_t exponentDigits = 0;
+        while (i < n && IsDigit(t[i]))
+            ++i, ++exponentDigits;
+        if (i == n)
+            return true;
+        if (exponentDigits == 0)
+            return false;
+    }
+    // Blanks may close a number, but nothing may follow them.
+    while (i < n && IsBlank(t[i]))
+        ++i;
+    return i == n;
+}
+
 std::string NumberToText(double value)
 {
     if (!std::isfinite(value))

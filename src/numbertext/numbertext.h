@@ -41,6 +41,20 @@ std::optional<double> ReadNumber(std::string_view text);
 // True exactly when ReadNumber of the same text gives a number.
 bool IsNumberText(std::string_view text);
 
+// A field's number: its text with either mark taken as the decimal mark, as
+// ToLocalDecimal then ReadNumber give it. Every check, colour, total and the
+// calculation read a field this way, so they judge the very number the run
+// uses. The other mark is never a grouping mark here: 1,250.5 and 1.000,5
+// hold two marks and are no number.
+std::optional<double> ReadFieldNumber(std::string_view text);
+bool IsFieldNumberText(std::string_view text);
+
+// True when the text is a field number or the beginning of one, so that more
+// typing can still make it one: "", "-", ".", "-.", "12.", "1e", "1e-" and a
+// lone sign. A text for which this is false can never become a number by
+// typing on ("1.2.3", "1 0", "20 °C", "abc").
+bool IsFieldNumberStart(std::string_view text);
+
 // The locale's general number text: at most 15 significant digits, no
 // trailing zeros, no grouping, the locale's decimal mark, a "0" before the
 // mark for values between -1 and 1, exponent form ("1E+15", "1E-05") only for

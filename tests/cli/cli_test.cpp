@@ -87,9 +87,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Inputs typed with a point are rewritten to the comma.
         GoldenCase{"TempDiffUnderAComma", "--decimal-separator=,", "tempdiff_comma.case", 0},
         // A verdict against the run is still a full run.
-        GoldenCase{"FailedVerdict", "--decimal-separator=.", "verdict_failed.case", 0},
-        GoldenCase{"StoppedRun", "--decimal-separator=.", "stopped.case", 1},
+        GoldenCase{"FailedVerdict", "--decimal-separator=.", "verdict_failed_freezer.case", 0},
+        GoldenCase{"StoppedRun", "--decimal-separator=.", "stopped_residence.case", 1},
         GoldenCase{"CsvCases", "--csv --decimal-separator=.", "cases.csv", 0},
+        // Rows the main window would not let reach Calculate: each names
+        // its field, its text and the rule in the error column.
+        GoldenCase{"CsvRowsRefused", "--csv --decimal-separator=.", "refused.csv", 0},
         GoldenCase{"OptionsInAnyOrder", "--decimal-separator=. --csv", "cases.csv", 0},
         // The measured opinion from the data files beside the tool.
         GoldenCase{"MeasuredMix", "--measured --decimal-separator=.", "measured_mix.case", 0},
@@ -140,6 +143,12 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"GivenTwice", "@twice.case", "twice.case:3: dfnTempIn is given twice"},
         FaultCase{"BothGases", "@both_gases.case",
                   "both_gases.case:3: rbLIN and rbCO2 cannot both be 1"},
+        // What the main window colours red never reaches the run.
+        FaultCase{"OutletBelowTheBath", "--decimal-separator=. @verdict_failed.case",
+                  "verdict_failed.case: dfnTempOut \"-200\": \"Temperature at Outlet\" must be "
+                  "between -196 °C and the Temperature at Inlet"},
+        FaultCase{"NegativeVolume", "--decimal-separator=. @stopped.case",
+                  "stopped.case: dfnVolume \"-900\": \"Volume\" must be above 0 litre"},
         FaultCase{"MalformedCsv", "--csv @malformed.csv",
                   "malformed.csv:3: text after the closing quote"},
         FaultCase{"UnknownCsvHeader", "--csv @unknown_header.csv",

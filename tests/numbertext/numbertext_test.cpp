@@ -109,6 +109,55 @@ TEST(ReadNumber, NegativeZeroReadsAsZero)
     EXPECT_FALSE(std::signbit(*ReadNumber("-0")));
 }
 
+// A field reads both marks as the decimal mark and never groups digits:
+// what the checks judge is what the calculation computes with.
+struct FieldCase {
+    const char* text;
+    std::optional<double> value; // the same under either locale mark
+    bool start;                  // a number, or text that typing on can make one
+};
+
+class FieldNumberTest : public testing::TestWithParam<FieldCase> {};
+
+TEST_P(FieldNumberTest, ReadsEitherMarkAsTheDecimalMark)
+{
+    const FieldCase& c = GetParam();
+    for (const char locale : {'.', ','}) {
+        UnderMark mark(locale);
+        const std::optional<double> value = ReadFieldNumber(c.text);
+        EXPECT_EQ(value.has_value(), c.value.has_value()) << '"' << c.text << "\" " << locale;
+        if (value && c.value) {
+            EXPECT_DOUBLE_EQ(*value, *c.value) << '"' << c.text << "\" " << locale;
+        }
+        EXPECT_EQ(IsFieldNumberText(c.text), c.value.has_value());
+        EXPECT_EQ(IsFieldNumberStart(c.text), c.start) << '"' << c.text << "\" " << locale;
+        // Whatever reads as a number is the beginning of one too.
+        if (value) {
+            EXPECT_TRUE(IsFieldNumberStart(c.text));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FieldNumberTest,
+    testing::Values(
+        FieldCase{"2.5", 2.5, true}, FieldCase{"2,5", 2.5, true}, FieldCase{"25,1", 25.1, true},
+        FieldCase{"-99,5", -99.5, true}, FieldCase{"0,5", 0.5, true}, FieldCase{" 42 ", 42.0, true},
+        FieldCase{"1e3", 1000.0, true}, FieldCase{"1,5E-1", 0.15, true},
+        FieldCase{"12.", 12.0, true}, FieldCase{".5", 0.5, true}, FieldCase{"-,5", -0.5, true},
+        // Beginnings: kept while typing, yet no number.
+        FieldCase{"", no, true}, FieldCase{"-", no, true}, FieldCase{"+", no, true},
+        FieldCase{".", no, true}, FieldCase{",", no, true}, FieldCase{"-.", no, true},
+        FieldCase{"1e", no, true}, FieldCase{"1e-", no, true}, FieldCase{"2.5e", no, true},
+        FieldCase{"  ", no, true},
+        // More than one mark, or both: never a number.
+        FieldCase{"1,250.5", no, false}, FieldCase{"1.000,5", no, false},
+        FieldCase{"1,2,3", no, false}, FieldCase{"12..5", no, false}, FieldCase{"1.5,2", no, false},
+        // Nothing typed on can mend these.
+        FieldCase{"1 000", no, false}, FieldCase{"20 °C", no, false}, FieldCase{"abc", no, false},
+        FieldCase{"--1", no, false}, FieldCase{".e5", no, false}, FieldCase{"-e", no, false},
+        FieldCase{"1e5 x", no, false}, FieldCase{"1e 5", no, false}));
+
 struct WriteCase {
     char mark;
     double value;

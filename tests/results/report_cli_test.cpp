@@ -183,12 +183,26 @@ TEST_F(ReportCommand, RefusesWhatItCannotDo)
 
 TEST_F(ReportCommand, NoReportOfAFailedCalculation)
 {
+    // Colder than a nitrogen batch freezer goes: the verdict fails.
     QByteArray text(kCase);
-    text.replace("dfnTempOut=-196", "dfnTempOut=-250");
+    text.replace("dfnTempOut=-196", "dfnTempOut=-100");
+    text.replace("cmbType=0", "cmbType=1");
     const QString out = m_dir.filePath("report.pdf");
     const CliRun run = Cli({Write("case.txt", text), "-o", out});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.errors.contains("failed")) << run.errors.toStdString();
+    EXPECT_FALSE(QFile::exists(out));
+}
+
+// An outlet the main window colours red never reaches the run.
+TEST_F(ReportCommand, NoReportOfACaseTheWindowRefuses)
+{
+    QByteArray text(kCase);
+    text.replace("dfnTempOut=-196", "dfnTempOut=-250");
+    const QString out = m_dir.filePath("report.pdf");
+    const CliRun run = Cli({Write("case.txt", text), "-o", out});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.errors.contains("dfnTempOut \"-250\"")) << run.errors.toStdString();
     EXPECT_FALSE(QFile::exists(out));
 }
 

@@ -5,6 +5,7 @@
 #include "measuredoutput.h"
 
 #include "engine/calculation.h"
+#include "engine/pagechecks.h"
 
 #include <array>
 #include <cstdio>
@@ -115,6 +116,12 @@ int RunOneCase(const std::string& path, const std::string& text, bool measured)
         return 2;
     }
 
+    // The main window would not let such a case reach Calculate.
+    if (const std::optional<FieldVerdict> broken = FirstRuleBroken(caseFile.fields)) {
+        std::cerr << "cryoshrink-cli: " << path << ": " << RuleBrokenMessage(*broken) << '\n';
+        return 2;
+    }
+
     MainFieldSet main = caseFile.fields;
     ResultFieldSet results = ResultFieldSet::AfterLoad(main.rbCO2);
     const std::optional<CalculationError> error = RunCalculation(main, results);
@@ -209,6 +216,9 @@ int RunCsvCases(const std::string& path, const std::string& text, bool measured)
             fault = builder.Set(fields[i], row.cells[i], row.line);
         if (!fault)
             fault = builder.Finish();
+        if (!fault)
+            if (const std::optional<FieldVerdict> broken = FirstRuleBroken(builder.Fields()))
+                fault = CaseFileError{row.line, RuleBrokenMessage(*broken)};
 
         for (const std::string& cell : row.cells)
             AppendCsvCell(out, cell), out += ',';

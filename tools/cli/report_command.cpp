@@ -2,6 +2,7 @@
 #include "commands.h"
 
 #include "engine/calculation.h"
+#include "engine/pagechecks.h"
 #include "results/reportpage.h"
 #include "results/resultslogo.h"
 
@@ -71,6 +72,12 @@ int RunReportCommand(std::span<const std::string_view> args)
         if (caseFile.error->line > 0)
             std::cerr << ":" << caseFile.error->line;
         std::cerr << ": " << caseFile.error->message << "\n";
+        return 2;
+    }
+
+    if (const std::optional<FieldVerdict> broken = FirstRuleBroken(caseFile.fields)) {
+        std::cerr << "cryoshrink-cli report: " << *casePath << ": " << RuleBrokenMessage(*broken)
+                  << "\n";
         return 2;
     }
 
