@@ -242,9 +242,10 @@ void dlgAddProduct::ClearProductPick()
 
 void dlgAddProduct::UpdateOKButton()
 {
-    // OK needs a product whose three values are all in the file: a row
-    // without a name, or with the missing-value marker, cannot be computed.
-    m_OKButton->setEnabled(m_pickedRow.has_value() && m_lblMissing->text().isEmpty());
+    // OK needs a product with the two values the calculation reads; a
+    // missing density is shown but does not stop a usable material.
+    m_OKButton->setEnabled(m_pickedRow.has_value() &&
+                           HasCalculationValues(m_materials.Table(), *m_pickedRow));
 }
 
 void dlgAddProduct::OKButton_Click()

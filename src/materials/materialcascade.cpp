@@ -95,3 +95,10 @@ std::string MissingValuesMessage(const MaterialTable& table, int row)
     return "\"" + Windows1252ToUtf8(table.Bestanddeel[r]) + "\" has " + list +
            " in the materials file.";
 }
+
+bool HasCalculationValues(const MaterialTable& table, int row)
+{
+    const auto r = static_cast<std::size_t>(row);
+    return table.Krimp[r] != MaterialTable::kMissingValue &&
+           table.WarmteInhoud[r] != MaterialTable::kMissingValue;
+}

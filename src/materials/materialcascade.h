@@ -31,3 +31,7 @@ std::optional<int> PickedMaterialRow(const MaterialTable& table, std::string_vie
 // user in UTF-8 ("\"X\" has no density in the materials file."); empty when
 // all three are there.
 std::string MissingValuesMessage(const MaterialTable& table, int row);
+
+// Whether a row holds the shrinkage coefficient and the heat content, the two
+// values the calculation reads; the density is only printed.
+bool HasCalculationValues(const MaterialTable& table, int row);

@@ -231,6 +231,11 @@ void frmResults::ShowFieldSet(const ResultFieldSet& fields)
     m_pbPrint->setEnabled(fields.pbPrintEnabled);
 }
 
+void frmResults::ShowAfterLoad(bool rbCO2Selected)
+{
+    ShowFieldSet(ResultFieldSet::AfterLoad(rbCO2Selected));
+}
+
 void frmResults::SetMainFieldSource(std::function<MainFieldSet()> source)
 {
     m_mainFieldSource = std::move(source);

@@ -30,6 +30,9 @@ public:
     // state of Print Results.
     ResultFieldSet FieldSet() const;
     void ShowFieldSet(const ResultFieldSet& fields);
+    // Back to the state after loading for the chosen cryogen, so that a run
+    // shows its own results only.
+    void ShowAfterLoad(bool rbCO2Selected);
 
     // Print Results reads the main window's fields through this at the moment
     // of the press.

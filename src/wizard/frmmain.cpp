@@ -360,6 +360,8 @@ void frmMain::pbBereken_Click()
     m_results->raise();
     m_results->activateWindow();
 
+    // No result of an earlier run may stand beside this one's.
+    m_results->ShowAfterLoad(m_rbCO2->isChecked());
     MainFieldSet main = FieldSet();
     ResultFieldSet results = m_results->FieldSet();
     // A run that stops says why in the results window's remark.

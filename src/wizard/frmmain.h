@@ -121,6 +121,7 @@ private:
     void CreateProductRows(QWidget* frame);
     void pbAdd_Click(int row);
     void WriteProductRow(const PickedProduct& product);
+    void ForgetMaterial(size_t index);
 
     MaterialsSource* m_materials = nullptr;
     // ---- end of product rows -----------------------------------------------

@@ -8,8 +8,10 @@
 
 #include "wizard/frmmain.h"
 
+#include "engine/pagechecks.h"
 #include "numbertext/numbertext.h"
 #include "wizard/fieldcolour.h"
+#include "wizard/numbervalidator.h"
 #include "wizard/tabcontrol.h"
 
 #include <QComboBox>
@@ -18,33 +20,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <optional>
 #include <string>
+#include <string_view>
 
 namespace {
-
-constexpr double kLowestInlet = -100;
-constexpr double kHighestInlet = 250;
-constexpr double kLowestOutlet = -196;
-constexpr double kLowestNitrogenPressure = 1;
-constexpr double kHighestNitrogenPressure = 10;
-constexpr double kLowestCO2Pressure = 14;
-constexpr double kHighestPressure = 24;
 
 std::string TextOf(const QLineEdit* field)
 {
     return field->text().toStdString();
-}
-
-// The field's number, read from its text as typed.
-std::optional<double> NumberIn(const QLineEdit* field)
-{
-    return ReadNumber(TextOf(field));
-}
-
-bool HoldsNumber(const QLineEdit* field)
-{
-    return IsNumberText(TextOf(field));
 }
 
 void Erase(QLineEdit* field)
@@ -54,10 +37,12 @@ void Erase(QLineEdit* field)
     }
 }
 
-// A lone "-" stays: it is how the user starts typing a negative value.
-void EraseUnlessMinus(QLineEdit* field)
+// What the user may still be typing stays: a lone "-", "12." or "1e-".
+// Only a text that no typing can make a number is erased; the field's own
+// validator keeps such texts out, so they come only from code.
+void EraseUnlessNumberStart(QLineEdit* field)
 {
-    if (!HoldsNumber(field) && field->text() != QLatin1String("-")) {
+    if (!IsFieldNumberStart(TextOf(field))) {
         Erase(field);
     }
 }
@@ -67,10 +52,42 @@ void ColourRedIf(QLineEdit* field, bool red)
     SetFieldColour(field, red ? FieldColour::Red : FieldColour::Normal);
 }
 
+FieldVerdict VerdictOf(const PageVerdict& page, std::string_view name)
+{
+    for (const FieldVerdict& field : page.fields) {
+        if (field.name == name) {
+            return field;
+        }
+    }
+    return {};
+}
+
+// A field holding a number takes the colour of its rule; one holding none
+// keeps the colour it had, and is erased unless typing on can mend it.
+void ApplyVerdict(QLineEdit* field, const FieldVerdict& verdict)
+{
+    if (verdict.filled) {
+        ColourRedIf(field, verdict.red);
+    } else {
+        EraseUnlessNumberStart(field);
+    }
+}
+
+bool IsFilledInRange(const PageVerdict& page, std::string_view name)
+{
+    const FieldVerdict field = VerdictOf(page, name);
+    return field.filled && !field.red;
+}
+
 } // namespace
 
 void frmMain::ConnectFieldEvents()
 {
+    for (QLineEdit* field : {m_dfnWeight, m_dfnTempIn, m_dfnTempOut, m_dfnStartingDimension,
+                             m_dfnStartingDimensionShrink, m_dfnFinalDimensionSchrink,
+                             m_dfnStartTemperature, m_dfnPressure, m_dfnVolume}) {
+        field->setValidator(new NumberValidator(field));
+    }
     connect(m_dfnWeight, &QLineEdit::textChanged, this, &frmMain::CheckProductPage);
     for (QLineEdit* field : {m_dfnTempIn, m_dfnTempOut, m_dfnStartingDimension}) {
         connect(field, &QLineEdit::textChanged, this, &frmMain::CheckTemperaturePage);
@@ -108,10 +125,24 @@ void frmMain::CheckProductPage()
     // The product mix colours the sum red while the shares do not add up.
     bool complete = !IsFieldRed(m_dfnFactor_sum);
 
-    // Any weight counts, zero and negative ones too; a lone "-" is not one yet.
-    if (!HoldsNumber(m_dfnWeight)) {
+    // A named row needs its material and a share from 0 to 100; a row
+    // without a name takes no part and shows no fault.
+    const PageVerdict rows = ::CheckProductPage(FieldSet());
+    for (size_t index = 0; index < m_dfsProd.size(); ++index) {
+        const std::string row = std::to_string(index + 1);
+        const bool nameRed = VerdictOf(rows, "dfsProd" + row).red;
+        const bool shareRed = VerdictOf(rows, "dfnFactor" + row).red;
+        ColourRedIf(m_dfsProd[index], nameRed);
+        ColourRedIf(m_dfnFactor[index], shareRed);
+        if (nameRed || shareRed) {
+            complete = false;
+        }
+    }
+
+    // A weight of zero or less is no part; a lone "-" is not a weight yet.
+    ApplyVerdict(m_dfnWeight, VerdictOf(::CheckProductPage(FieldSet()), "dfnWeight"));
+    if (!IsFilledInRange(::CheckProductPage(FieldSet()), "dfnWeight")) {
         complete = false;
-        EraseUnlessMinus(m_dfnWeight);
     }
 
     SetPageMark(TabProduct, complete);
@@ -120,28 +151,17 @@ void frmMain::CheckProductPage()
 
 void frmMain::CheckTemperaturePage()
 {
-    if (const auto inlet = NumberIn(m_dfnTempIn)) {
-        ColourRedIf(m_dfnTempIn, *inlet < kLowestInlet || *inlet > kHighestInlet);
-    } else {
-        EraseUnlessMinus(m_dfnTempIn);
-    }
+    // Each step reads the fields afresh: erasing one runs this check nested.
+    ApplyVerdict(m_dfnTempIn, VerdictOf(::CheckTemperaturePage(FieldSet()), "dfnTempIn"));
+    // The outlet may equal the inlet, never exceed it.
+    ApplyVerdict(m_dfnTempOut, VerdictOf(::CheckTemperaturePage(FieldSet()), "dfnTempOut"));
+    ApplyVerdict(m_dfnStartingDimension,
+                 VerdictOf(::CheckTemperaturePage(FieldSet()), "dfnStartingDimension"));
 
-    if (const auto outlet = NumberIn(m_dfnTempOut)) {
-        // The outlet may equal the inlet, never exceed it. While the inlet
-        // holds no number yet only the lowest outlet bound can be tested.
-        const auto inlet = NumberIn(m_dfnTempIn);
-        ColourRedIf(m_dfnTempOut, *outlet < kLowestOutlet || (inlet && *inlet < *outlet));
-    } else {
-        EraseUnlessMinus(m_dfnTempOut);
-    }
-
-    EraseUnlessMinus(m_dfnStartingDimension);
-
-    // A field left empty or holding a lone "-" is not filled in: the
-    // calculation could not read it.
-    const bool complete = !IsFieldRed(m_dfnTempIn) && HoldsNumber(m_dfnTempIn) &&
-                          !IsFieldRed(m_dfnTempOut) && HoldsNumber(m_dfnTempOut) &&
-                          HoldsNumber(m_dfnStartingDimension);
+    // A field left empty or holding what is no number yet is not filled in:
+    // the calculation could not read it.
+    const bool complete = ::CheckTemperaturePage(FieldSet()).complete && !IsFieldRed(m_dfnTempIn) &&
+                          !IsFieldRed(m_dfnTempOut);
     SetPageMark(TabTemperature, complete);
     UpdateCalculateButton();
 }
@@ -150,12 +170,10 @@ void frmMain::CheckShrinkagePage()
 {
     for (QLineEdit* field :
          {m_dfnStartingDimensionShrink, m_dfnFinalDimensionSchrink, m_dfnStartTemperature}) {
-        EraseUnlessMinus(field);
+        const std::string name = field->objectName().toStdString();
+        ApplyVerdict(field, VerdictOf(::CheckShrinkagePage(FieldSet()), name));
     }
-    const bool complete = HoldsNumber(m_dfnStartingDimensionShrink) &&
-                          HoldsNumber(m_dfnFinalDimensionSchrink) &&
-                          HoldsNumber(m_dfnStartTemperature);
-    SetPageMark(TabShrinkage, complete);
+    SetPageMark(TabShrinkage, ::CheckShrinkagePage(FieldSet()).complete);
     UpdateCalculateButton();
 }
 
@@ -174,16 +192,17 @@ void frmMain::CheckInstallationPage()
     }
 
     bool complete = true;
-    if (!HoldsNumber(m_dfnPressure)) {
-        Erase(m_dfnPressure);
+    if (!IsFieldNumberText(TextOf(m_dfnPressure))) {
+        EraseUnlessNumberStart(m_dfnPressure);
         complete = false;
     }
+    // The pressure rule colours the pressure by the gas's range.
     if (IsFieldRed(m_dfnPressure)) {
         complete = false;
     }
-    if (!HoldsNumber(m_dfnVolume)) {
+    ApplyVerdict(m_dfnVolume, VerdictOf(::CheckInstallationPage(FieldSet()), "dfnVolume"));
+    if (!IsFilledInRange(::CheckInstallationPage(FieldSet()), "dfnVolume")) {
         complete = false;
-        Erase(m_dfnVolume);
     }
 
     SetPageMark(TabInstallation, complete);
@@ -192,23 +211,8 @@ void frmMain::CheckInstallationPage()
 
 void frmMain::dfnPressure_Change()
 {
-    const std::string typed = TextOf(m_dfnPressure);
-    if (const auto asTyped = ReadNumber(typed)) {
-        bool red = false;
-        if (m_rbLIN->isChecked() &&
-            (*asTyped < kLowestNitrogenPressure || *asTyped > kHighestNitrogenPressure)) {
-            red = true;
-        } else {
-            // The calculation reads the pressure with either decimal mark; a
-            // text it cannot read that way is no usable pressure.
-            const auto rewritten = ReadNumber(ToLocalDecimal(typed));
-            red = !rewritten || (*rewritten < kLowestCO2Pressure && m_rbCO2->isChecked()) ||
-                  *rewritten > kHighestPressure;
-        }
-        ColourRedIf(m_dfnPressure, red);
-    } else {
-        Erase(m_dfnPressure);
-    }
+    // The number the calculation will read, against the selected gas's range.
+    ApplyVerdict(m_dfnPressure, VerdictOf(::CheckInstallationPage(FieldSet()), "dfnPressure"));
     CheckInstallationPage();
 }
 

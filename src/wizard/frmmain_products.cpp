@@ -5,17 +5,19 @@
 #include "materials/dlgaddproduct.h"
 #include "materials/materialssource.h"
 #include "materials/productrows.h"
-#include "startup/fonts.h"
+#include "engine/mixaverages.h"
+#include "engine/pagechecks.h"
 #include "numbertext/numbertext.h"
+#include "startup/fonts.h"
 #include "startup/twips.h"
 #include "wizard/controls.h"
 #include "wizard/fieldcolour.h"
+#include "wizard/numbervalidator.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <optional>
 #include <string>
 
 // The dialog's way into the rows, without it knowing the window.
@@ -30,31 +32,6 @@ public:
 private:
     frmMain& m_main;
 };
-
-namespace {
-
-// The bounds themselves count as adding up.
-constexpr double kLowestSum = 99.97;
-constexpr double kHighestSum = 100.03;
-
-std::string TextOf(const QLineEdit* field)
-{
-    return field->text().toStdString();
-}
-
-// What a share adds to the total: its value read with either decimal mark;
-// 0 for a share that is no number as typed, or no longer one once rewritten
-// (1,000.5 under a point locale).
-double ShareValue(const QLineEdit* share)
-{
-    const std::string text = TextOf(share);
-    if (!IsNumberText(text)) {
-        return 0.0;
-    }
-    return ReadNumber(ToLocalDecimal(text)).value_or(0.0);
-}
-
-} // namespace
 
 void frmMain::CreateProductRows(QWidget* frame)
 {
@@ -100,10 +77,32 @@ void frmMain::CreateProductRows(QWidget* frame)
             m_dfnFactor[index]->hide();
         }
     }
-    // Any change of a share recomputes the total at once, so the sum shown
-    // is never stale.
+    // Any change of a share or a name recomputes the total at once, so the
+    // sum shown is never stale and counts the rows the calculation counts.
     for (QLineEdit* share : m_dfnFactor) {
+        share->setValidator(new NumberValidator(share));
         connect(share, &QLineEdit::textChanged, this, &frmMain::CalculateAverage);
+    }
+    for (size_t index = 0; index < m_dfsProd.size(); ++index) {
+        connect(m_dfsProd[index], &QLineEdit::textEdited, this,
+                [this, index] { ForgetMaterial(index); });
+        connect(m_dfsProd[index], &QLineEdit::textChanged, this, &frmMain::CalculateAverage);
+    }
+}
+
+void frmMain::ForgetMaterial(size_t index)
+{
+    // A name the user types is no material: only Add Product brings one, so
+    // a typed name never carries the values of a material it does not name.
+    bool forgotten = false;
+    for (QLineEdit* value : {m_dfnKrimp[index], m_dfnDens[index], m_dfnWarmte[index]}) {
+        if (value->text() != QLatin1String("0")) {
+            value->setText(QStringLiteral("0"));
+            forgotten = true;
+        }
+    }
+    if (forgotten) {
+        CalculateAverage();
     }
 }
 
@@ -132,17 +131,19 @@ void frmMain::WriteProductRow(const PickedProduct& product)
         return;
     }
     const size_t index = static_cast<size_t>(nProduct - 1);
-    m_dfsProd[index]->setText(product.sName);
+    // The values first: the name's change recomputes the total and checks
+    // the row, which must find its material there.
     m_dfnKrimp[index]->setText(product.sKrimp);
     m_dfnDens[index]->setText(product.sDens);
     m_dfnWarmte[index]->setText(product.sWarmte);
+    m_dfsProd[index]->setText(product.sName);
 }
 
 qint16 frmMain::CalculateAantalProducten() const
 {
     qint16 named = 0;
     for (const QLineEdit* name : m_dfsProd) {
-        if (!name->text().isEmpty()) {
+        if (NamesAProduct(name->text().toStdString())) {
             ++named;
         }
     }
@@ -158,7 +159,7 @@ void frmMain::CalculateFactor()
     const QString share =
         QString::fromStdString(NumberToText(RoundHalfEven(100.0 / AantalProducten, 2)));
     for (size_t index = 0; index < m_dfsProd.size(); ++index) {
-        if (!m_dfsProd[index]->text().isEmpty()) {
+        if (NamesAProduct(m_dfsProd[index]->text().toStdString())) {
             m_dfnFactor[index]->setText(share);
         }
     }
@@ -173,26 +174,11 @@ void frmMain::CalculateAverage()
 
 void frmMain::CalculateFactorSum()
 {
-    m_dfnFactor_sum->setText(QStringLiteral("0"));
-    // The running total lives in the box as text, so each addition is
-    // rounded to the digits the box shows.
-    bool readable = true;
-    for (size_t index = 0; index < m_dfsProd.size() && readable; ++index) {
-        if (m_dfsProd[index]->text().isEmpty()) {
-            continue;
-        }
-        const double total = ReadNumber(TextOf(m_dfnFactor_sum)).value_or(0.0);
-        const std::string next = NumberToText(ShareValue(m_dfnFactor[index]) + total);
-        // Shares so large that their total no longer reads as a number stop
-        // the adding; such a total is far out of bounds.
-        readable = IsNumberText(next);
-        if (readable) {
-            m_dfnFactor_sum->setText(QString::fromStdString(next));
-        }
-    }
-    const std::optional<double> total = ReadNumber(TextOf(m_dfnFactor_sum));
-    const bool addsUp = readable && total && *total >= kLowestSum && *total <= kHighestSum;
-    SetFieldColour(m_dfnFactor_sum, addsUp ? FieldColour::Normal : FieldColour::Red);
+    // The rows and the reading the calculation uses: a named row's share,
+    // with either decimal mark.
+    const ShareTotal total = CalculateShareTotal(FieldSet());
+    m_dfnFactor_sum->setText(QString::fromStdString(total.text));
+    SetFieldColour(m_dfnFactor_sum, total.addsUp ? FieldColour::Normal : FieldColour::Red);
 }
 
 void frmMain::CheckFactor()

@@ -257,33 +257,38 @@ void AddProductDialogTest::missingValueBlocksOk_data()
 {
     QTest::addColumn<QString>("product");
     QTest::addColumn<QString>("missing");
+    QTest::addColumn<bool>("ok");
 
+    // The density is only printed: a material without one is still usable.
     QTest::newRow("density missing") << "No density"
-                                     << "\"No density\" has no density in the materials file.";
+                                     << "\"No density\" has no density in the materials file."
+                                     << true;
     QTest::newRow("all three missing") << "Nothing known"
                                        << "\"Nothing known\" has no shrinkage coefficient, no "
                                           "density and no heat content in the materials "
-                                          "file.";
+                                          "file."
+                                       << false;
     QTest::newRow("all three there") << "Complete"
-                                     << "";
+                                     << "" << true;
 }
 
 void AddProductDialogTest::missingValueBlocksOk()
 {
     QFETCH(QString, product);
     QFETCH(QString, missing);
+    QFETCH(bool, ok);
     Materials materials(kFixture);
     RecordingRows rows;
     OpenDialog open(materials.source, rows);
     PickDown(open, {"Gaps", "S", "C", product});
 
     QCOMPARE(open.Missing(), missing);
-    QCOMPARE(open.Button("OKButton")->isEnabled(), missing.isEmpty());
+    QCOMPARE(open.Button("OKButton")->isEnabled(), ok);
     QTest::mouseClick(open.Button("OKButton"), Qt::LeftButton);
-    QCOMPARE(rows.calls.isEmpty(), !missing.isEmpty());
+    QCOMPARE(rows.calls.isEmpty(), !ok);
 
     // Another pick puts things right.
-    if (!missing.isEmpty()) {
+    if (!ok) {
         open.List("cmbBestanddeel")
             ->setCurrentIndex(open.List("cmbBestanddeel")->findText("Complete"));
         QCOMPARE(open.Missing(), QString());

@@ -78,14 +78,11 @@ void FieldHandlersTest::pressureRange_data()
     QTest::newRow("point: CO2 14,5 reads 14.5, normal") << '.' << true << "14,5" << false;
     QTest::newRow("comma: CO2 14.5 reads 14,5, normal") << ',' << true << "14.5" << false;
     QTest::newRow("point: CO2 24,5 reads 24.5, red") << '.' << true << "24,5" << true;
-    // The nitrogen test reads the text as typed: the other mark groups digits.
-    QTest::newRow("point: nitrogen 2,5 reads 25, red") << '.' << false << "2,5" << true;
-    QTest::newRow("comma: nitrogen 2.5 reads 25, red") << ',' << false << "2.5" << true;
-    // A number as typed that no longer reads once rewritten cannot be
-    // calculated with: red, never a failed conversion.
-    QTest::newRow("point: CO2 1,4.5 is red") << '.' << true << "1,4.5" << true;
-    QTest::newRow("point: nitrogen 0,1.5 is red") << '.' << false << "0,1.5" << true;
-    QTest::newRow("comma: CO2 1.4,5 is red") << ',' << true << "1.4,5" << true;
+    // The nitrogen test reads either mark as the decimal mark too.
+    QTest::newRow("point: nitrogen 2,5 reads 2.5, normal") << '.' << false << "2,5" << false;
+    QTest::newRow("comma: nitrogen 2.5 reads 2,5, normal") << ',' << false << "2.5" << false;
+    QTest::newRow("point: nitrogen 0,5 reads 0.5, red") << '.' << false << "0,5" << true;
+    QTest::newRow("point: nitrogen 1,5 reads 1.5, normal") << '.' << false << "1,5" << false;
 }
 
 void FieldHandlersTest::pressureRange()
@@ -227,8 +224,11 @@ void FieldHandlersTest::pressureNoNumberKeepsColour()
     QVERIFY(main.IsRed("dfnPressure"));
     QVERIFY(!main.Calculate()->isEnabled());
 
-    // Erased, the pressure keeps its red; a change of gas tests nothing.
+    // A letter is refused; cleared, the pressure keeps its red and a change
+    // of gas tests nothing.
     QTest::keyClicks(main.Field("dfnPressure"), QStringLiteral("x"));
+    QCOMPARE(main.Text("dfnPressure"), QStringLiteral("12"));
+    main.Clear("dfnPressure");
     QCOMPARE(main.Text("dfnPressure"), QString());
     QVERIFY(main.IsRed("dfnPressure"));
     main.ChooseCO2();

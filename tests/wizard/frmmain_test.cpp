@@ -120,7 +120,7 @@ private slots:
     void calculateWritesRewrittenTextsBack();
     void resultsWindowLoadsTheFrameOfTheChosenCryogen_data();
     void resultsWindowLoadsTheFrameOfTheChosenCryogen();
-    void resultsWindowKeepsItsStateWhileOpenAndStartsAfreshAfterClosing();
+    void resultsWindowShowsOneRunAndStartsAfreshAfterClosing();
     void everyLogoOpensTheAboutBox_data();
     void everyLogoOpensTheAboutBox();
     void closingTheMainWindowClosesTheOthers();
@@ -450,7 +450,7 @@ void MainWindowTest::resultsWindowLoadsTheFrameOfTheChosenCryogen()
     QCOMPARE(shown.dfnShrink, "");
 }
 
-void MainWindowTest::resultsWindowKeepsItsStateWhileOpenAndStartsAfreshAfterClosing()
+void MainWindowTest::resultsWindowShowsOneRunAndStartsAfreshAfterClosing()
 {
     auto window = MainWindow(Choice::Shrinkage);
     TypeShrinkageInputs(*window);
@@ -458,12 +458,13 @@ void MainWindowTest::resultsWindowKeepsItsStateWhileOpenAndStartsAfreshAfterClos
     QPointer<frmResults> first = window->ResultsWindow();
     QCOMPARE(first->FieldSet().dfnShrink, "99.671");
 
-    // A run that stops keeps what the earlier one showed, in the same window.
+    // A run that stops shows none of the earlier run's results, in the same
+    // window.
     BreakTheMix(*window);
     PressCalculate(*window);
     QVERIFY(window->ResultsWindow() == first);
     ResultFieldSet shown = first->FieldSet();
-    QCOMPARE(shown.dfnShrink, "99.671");
+    QCOMPARE(shown.dfnShrink, "");
     QCOMPARE(shown.dfsRemarkColour, TextColour::Red);
     QVERIFY(!shown.pbPrintEnabled);
 

@@ -41,9 +41,11 @@ void PageChecksTest::inletRange_data()
     QTest::newRow("comma: inlet -100 is normal") << ',' << "-100" << false;
     QTest::newRow("comma: inlet -100,5 is red") << ',' << "-100,5" << true;
     QTest::newRow("comma: inlet 249,5 is normal") << ',' << "249,5" << false;
-    // Read as typed, the other mark groups digits: -99,5 is -995.
-    QTest::newRow("point: inlet -99,5 reads -995, red") << '.' << "-99,5" << true;
-    QTest::newRow("comma: inlet -99.5 reads -995, red") << ',' << "-99.5" << true;
+    // Either mark is the decimal mark, as the calculation reads it.
+    QTest::newRow("point: inlet -99,5 reads -99.5, normal") << '.' << "-99,5" << false;
+    QTest::newRow("comma: inlet -99.5 reads -99.5, normal") << ',' << "-99.5" << false;
+    QTest::newRow("point: inlet 25,1 reads 25.1, normal") << '.' << "25,1" << false;
+    QTest::newRow("point: inlet 250,5 reads 250.5, red") << '.' << "250,5" << true;
 }
 
 void PageChecksTest::inletRange()
@@ -88,9 +90,12 @@ void PageChecksTest::outletRange_data()
                                                                 << "20,6" << false << true;
     QTest::newRow("comma: outlet -196,5 is red") << ',' << "-100"
                                                  << "-196,5" << false << true;
-    // Read as typed, the other mark groups digits: 20,5 is 205.
-    QTest::newRow("point: outlet 20,5 reads 205 above inlet 21, red") << '.' << "21"
-                                                                      << "20,5" << false << true;
+    // Either mark is the decimal mark: 20,5 is below 21, and an inlet of
+    // 2,5 is below an outlet of 20.
+    QTest::newRow("point: outlet 20,5 below inlet 21 is normal") << '.' << "21"
+                                                                 << "20,5" << false << false;
+    QTest::newRow("point: outlet 20 above inlet 2,5 is red") << '.' << "2,5"
+                                                             << "20" << false << true;
     // With no inlet number only the lowest bound is tested.
     QTest::newRow("empty inlet: outlet 300 is normal") << '.' << ""
                                                        << "300" << false << false;
@@ -169,7 +174,7 @@ void PageChecksTest::nonNumbersErased_data()
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("left");
 
-    const QList<QPair<QByteArray, int>> minusKept{
+    const QList<QPair<QByteArray, int>> pageFields{
         {"dfnWeight", frmMain::TabProduct},
         {"dfnTempIn", frmMain::TabTemperature},
         {"dfnTempOut", frmMain::TabTemperature},
@@ -178,30 +183,26 @@ void PageChecksTest::nonNumbersErased_data()
         {"dfnFinalDimensionSchrink", frmMain::TabShrinkage},
         {"dfnStartTemperature", frmMain::TabShrinkage},
     };
-    const QList<QPair<QByteArray, int>> minusErased{
+    const QList<QPair<QByteArray, int>> installationFields{
         {"dfnPressure", frmMain::TabInstallation},
         {"dfnVolume", frmMain::TabInstallation},
     };
-    for (const auto& [field, tab] : minusKept + minusErased) {
-        QTest::addRow("%s: a letter is erased", field.constData()) << field << tab << "x"
-                                                                   << "";
-        QTest::addRow("%s: a letter after digits erases them all", field.constData())
+    // A key that can never lead to a number is refused: the text stays as
+    // it was before it, and no field is emptied by a stray key.
+    for (const auto& [field, tab] : pageFields + installationFields) {
+        QTest::addRow("%s: a letter is refused", field.constData()) << field << tab << "x"
+                                                                    << "";
+        QTest::addRow("%s: a letter after digits is refused", field.constData())
             << field << tab << "12a"
-            << "";
-        QTest::addRow("%s: a second mark erases the number", field.constData())
-            << field << tab << "1.2."
-            << "";
-    }
-    for (const auto& [field, tab] : minusKept) {
+            << "12";
+        QTest::addRow("%s: a second mark is refused", field.constData()) << field << tab << "1.2."
+                                                                         << "1.2";
         QTest::addRow("%s: a lone minus is kept", field.constData()) << field << tab << "-"
                                                                      << "-";
     }
-    for (const auto& [field, tab] : minusErased) {
-        QTest::addRow("%s: a lone minus is erased", field.constData()) << field << tab << "-"
-                                                                       << "";
-        QTest::addRow("%s: a minus is erased before the digits", field.constData())
-            << field << tab << "-5"
-            << "5";
+    for (const auto& [field, tab] : installationFields) {
+        QTest::addRow("%s: a negative value stays, red", field.constData()) << field << tab << "-5"
+                                                                            << "-5";
     }
 }
 
@@ -236,10 +237,11 @@ void PageChecksTest::productPage_data()
                                                           << "110" << true << false;
     QTest::newRow("sum of a hundred and a weight: complete") << "100" << false << "1500"
                                                              << "100" << false << true;
-    QTest::newRow("weight zero counts") << "100" << false << "0"
-                                        << "100" << false << true;
-    QTest::newRow("negative weight counts") << "100" << false << "-2.5"
-                                            << "100" << false << true;
+    // A weight of zero or less is no part: out of range, like a red value.
+    QTest::newRow("weight zero is no part") << "100" << false << "0"
+                                            << "100" << false << false;
+    QTest::newRow("negative weight is no part") << "100" << false << "-2.5"
+                                                << "100" << false << false;
     QTest::newRow("weight a lone minus is not filled in") << "100" << false << "-"
                                                           << "100" << false << false;
     QTest::newRow("weight erased") << "100" << false << "abc"

@@ -251,55 +251,58 @@ void ProductRowsTest::typedShare_data()
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("total");
     QTest::addColumn<bool>("red");
+    QTest::addColumn<QString>("left"); // what the share box holds afterwards
 
     QTest::newRow("60 into the first share") << '.' << "dfnFactor1"
                                              << "60"
-                                             << "110" << true;
+                                             << "110" << true << "60";
     QTest::newRow("60 into the second share, at once") << '.' << "dfnFactor2"
                                                        << "60"
-                                                       << "110" << true;
+                                                       << "110" << true << "60";
     QTest::newRow("shares back to 50") << '.' << "dfnFactor2"
                                        << "50"
-                                       << "100" << false;
+                                       << "100" << false << "50";
     QTest::newRow("49.97 is the lower bound") << '.' << "dfnFactor2"
                                               << "49.97"
-                                              << "99.97" << false;
+                                              << "99.97" << false << "49.97";
     QTest::newRow("49.96 is below it") << '.' << "dfnFactor2"
                                        << "49.96"
-                                       << "99.96" << true;
+                                       << "99.96" << true << "49.96";
     QTest::newRow("50.04 is above the upper bound") << '.' << "dfnFactor1"
                                                     << "50.04"
-                                                    << "100.04" << true;
-    QTest::newRow("a word adds 0") << '.' << "dfnFactor2"
-                                   << "half"
-                                   << "50" << true;
+                                                    << "100.04" << true << "50.04";
+    // Keys that can never make a number are refused.
+    QTest::newRow("a word is refused") << '.' << "dfnFactor2"
+                                       << "half"
+                                       << "100" << false << "50";
     QTest::newRow("a lone minus adds 0") << '.' << "dfnFactor2"
                                          << "-"
-                                         << "50" << true;
+                                         << "50" << true << "-";
     QTest::newRow("negative share") << '.' << "dfnFactor2"
                                     << "-50"
-                                    << "0" << true;
+                                    << "0" << true << "-50";
     QTest::newRow("comma as decimal mark under point") << '.' << "dfnFactor2"
                                                        << "50,0"
-                                                       << "100" << false;
+                                                       << "100" << false << "50,0";
     QTest::newRow("point as decimal mark under comma") << ',' << "dfnFactor2"
                                                        << "50.0"
-                                                       << "100" << false;
+                                                       << "100" << false << "50.0";
     QTest::newRow("decimal share under comma") << ',' << "dfnFactor1"
                                                << "49,99"
-                                               << "99,99" << false;
-    QTest::newRow("grouping mark under point adds 0") << '.' << "dfnFactor2"
-                                                      << "1,000.5"
-                                                      << "50" << true;
-    QTest::newRow("grouping mark under comma adds 0") << ',' << "dfnFactor2"
-                                                      << "1.000,5"
-                                                      << "50" << true;
+                                               << "99,99" << false << "49,99";
+    // The other mark is the decimal mark; a second mark is refused.
+    QTest::newRow("second mark under point refused") << '.' << "dfnFactor2"
+                                                     << "1,000.5"
+                                                     << "51.0005" << true << "1,0005";
+    QTest::newRow("second mark under comma refused") << ',' << "dfnFactor2"
+                                                     << "1.000,5"
+                                                     << "51,0005" << true << "1.0005";
     QTest::newRow("unnamed row adds nothing") << '.' << "dfnFactor3"
                                               << "30"
-                                              << "100" << false;
+                                              << "100" << false << "30";
     QTest::newRow("too large to add up") << '.' << "dfnFactor2"
                                          << "1.7976931348623157e308"
-                                         << "50" << true;
+                                         << "50" << true << "1.7976931348623157e308";
 }
 
 void ProductRowsTest::typedShare()
@@ -309,12 +312,13 @@ void ProductRowsTest::typedShare()
     QFETCH(QString, keys);
     QFETCH(QString, total);
     QFETCH(bool, red);
+    QFETCH(QString, left);
     ProductWindow main(mark);
     QVERIFY(main.AddProducts(2));
 
     main.Type(field, keys);
 
-    QCOMPARE(main.Text(field), keys);
+    QCOMPARE(main.Text(field), left);
     QCOMPARE(main.Text("dfnFactor_sum"), total);
     QCOMPARE(main.IsRed("dfnFactor_sum"), red);
 }
@@ -343,17 +347,23 @@ void ProductRowsTest::noNamedRowLeavesZeroInRed()
 
 void ProductRowsTest::namedRowWithoutTheDialog()
 {
-    // A name typed into a row counts like one put there by the dialog, a
-    // name of blanks too.
+    // A name typed into a row counts like one put there by the dialog; a
+    // name of blanks does not.
     ProductWindow main;
     QVERIFY(main.AddProducts(1));
     main.Type("dfsProd2", "  ");
+    QCOMPARE(main.Window().CalculateAantalProducten(), qint16(1));
+    main.Type("dfsProd2", "Brass");
     QCOMPARE(main.Window().CalculateAantalProducten(), qint16(2));
 
     QVERIFY(main.AddProducts(1));
     QCOMPARE(main.Text("dfnFactor1"), QStringLiteral("50"));
     QCOMPARE(main.Text("dfnFactor2"), QStringLiteral("50"));
     QCOMPARE(main.Text("dfnFactor_sum"), QStringLiteral("100"));
+    // A typed name brings no material: the row is at fault until one is
+    // added through the dialog.
+    QVERIFY(main.IsRed("dfsProd2"));
+    QVERIFY(!main.Window().IsPageComplete(frmMain::TabProduct));
 }
 
 void ProductRowsTest::productPageFollowsTotalAndWeight_data()
@@ -367,8 +377,11 @@ void ProductRowsTest::productPageFollowsTotalAndWeight_data()
                                                  << "1500" << true;
     QTest::newRow("three shares at 99.99") << 3 << ""
                                            << "1500" << true;
-    QTest::newRow("zero weight counts") << 1 << ""
-                                        << "0" << true;
+    // A weight of zero or less is no part.
+    QTest::newRow("zero weight is no part") << 1 << ""
+                                            << "0" << false;
+    QTest::newRow("negative weight is no part") << 1 << ""
+                                                << "-1500" << false;
     QTest::newRow("no weight") << 2 << ""
                                << "" << false;
     QTest::newRow("a word for the weight is erased") << 2 << ""
