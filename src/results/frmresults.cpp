@@ -128,6 +128,7 @@ frmResults::frmResults(QWidget* owner, bool rbCO2Selected)
     m_pbPrint->setGeometry(Twips(6600), Twips(4920), Twips(1695), Twips(375));
     m_pbPrint->setAutoDefault(false);
     connect(m_pbPrint, &QPushButton::clicked, this, &frmResults::pbPrint_Click);
+    AddMeasuredLine();
 
     Load(rbCO2Selected);
 }

@@ -4,6 +4,7 @@
 // prints the report of it.
 
 #include "engine/fieldset.h"
+#include "measured/measuredview.h"
 
 #include <QDialog>
 
@@ -34,6 +35,10 @@ public:
     // shows its own results only.
     void ShowAfterLoad(bool rbCO2Selected);
 
+    // The measured opinion on the last run: tool tip lines on its figures and
+    // the line beside the logo. Every run shows its own; an empty view clears.
+    void ShowMeasured(const MeasuredView& view);
+
     // Print Results reads the main window's fields through this at the moment
     // of the press.
     void SetMainFieldSource(std::function<MainFieldSet()> source);
@@ -49,6 +54,7 @@ private:
     QLineEdit* AddResultField(QWidget* parent, const char* name, int left, int top, int width);
     QLabel* AddLabel(QWidget* parent, const char* name, const QString& caption, int left, int top,
                      int width, int height);
+    void AddMeasuredLine();
     QGroupBox* AddFrame(const char* name, const QString& caption, int left, int top, int width,
                         int height);
 
@@ -73,6 +79,7 @@ private:
     QTextEdit* m_dfsRemark = nullptr;
     QLabel* m_picTervalon = nullptr;
     QPushButton* m_pbPrint = nullptr;
+    QLabel* m_lblMeasured = nullptr;
 
     std::string m_remark;
     TextColour m_tempDiffColour = TextColour::Normal;

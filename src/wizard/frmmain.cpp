@@ -1,6 +1,8 @@
 #include "wizard/frmmain.h"
 
 #include "engine/calculation.h"
+#include "materials/materialssource.h"
+#include "measured/measuredopinion.h"
 #include "results/frmresults.h"
 #include "startup/artwork.h"
 #include "startup/dlgabouttervalon.h"
@@ -9,6 +11,7 @@
 #include "wizard/controls.h"
 #include "wizard/deferredpicture.h"
 #include "wizard/logopicture.h"
+#include "wizard/measuredsource.h"
 #include "wizard/tabcontrol.h"
 
 #include <QApplication>
@@ -365,7 +368,7 @@ void frmMain::pbBereken_Click()
     MainFieldSet main = FieldSet();
     ResultFieldSet results = m_results->FieldSet();
     // A run that stops says why in the results window's remark.
-    RunCalculation(main, results);
+    const bool stopped = RunCalculation(main, results).has_value();
     WriteBackTexts(main);
     // The write-back runs the fields' handlers; go on only while the window
     // is still there.
@@ -373,6 +376,10 @@ void frmMain::pbBereken_Click()
         return;
     }
     m_results->ShowFieldSet(results);
+    // The second opinion from measured data, on this run alone.
+    const MaterialsSource& materials = m_materials != nullptr ? *m_materials : ProgramMaterials();
+    m_results->ShowMeasured(MeasuredViewOf(
+        MeasuredOpinionOf(main, stopped, materials.Table(), ProgramMeasuredData()), results));
 }
 
 MainFieldSet frmMain::FieldSet() const

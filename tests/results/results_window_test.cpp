@@ -306,6 +306,50 @@ private slots:
         QCOMPARE(TextColourOf(window.findChild<QLineEdit*>("dfnTempDiff")), normal);
     }
 
+    void measuredOpinionInTipsAndTheBand()
+    {
+        frmResults window(nullptr, false);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* line = window.findChild<QLabel*>("lblMeasured");
+        QVERIFY(line != nullptr);
+        QVERIFY(line->text().isEmpty());
+
+        // The band between the logo and Print Results, clear of both, inside
+        // the window.
+        const QRect logo = window.findChild<QLabel*>("picTervalon")->geometry();
+        const QRect print = window.findChild<QPushButton*>("pbPrint")->geometry();
+        const QRect remarks = window.findChild<QGroupBox*>("Frame1")->geometry();
+        QVERIFY(line->geometry().left() > logo.right());
+        QVERIFY(line->geometry().right() < print.left());
+        QVERIFY(line->geometry().top() > remarks.bottom());
+        QVERIFY(line->geometry().bottom() < window.height());
+        QCOMPARE(line->font().family(), window.font().family());
+        QCOMPARE(line->font().bold(), false);
+
+        MeasuredView view;
+        view.dfnShrinkTip = "Measured cryogenic data, 6061-T6 curve: 99.611 mm";
+        view.dfnHeatTip = "Measured cryogenic data, 6061-T6 curve: 243.457 kJ";
+        view.dfnNitrogenTip = "Measured cryogenic data, 6061-T6 curve: 1.537 kg LIN / piece";
+        view.line = "Measured data: 99.611 mm \u2014 less shrinkage than shown";
+        window.ShowMeasured(view);
+        QCOMPARE(window.findChild<QLineEdit*>("dfnShrink")->toolTip(),
+                 QString::fromStdString(view.dfnShrinkTip));
+        QCOMPARE(window.findChild<QLineEdit*>("dfnHeat")->toolTip(),
+                 QString::fromStdString(view.dfnHeatTip));
+        QCOMPARE(window.findChild<QLineEdit*>("dfnNitrogen")->toolTip(),
+                 QString::fromStdString(view.dfnNitrogenTip));
+        QCOMPARE(line->text(), QString::fromStdString(view.line));
+        // The whole line shows, not cut by the band.
+        QVERIFY(line->heightForWidth(line->width()) <= line->height());
+
+        // The next run brings its own opinion; nothing of the last one stays.
+        window.ShowMeasured(MeasuredView{});
+        QVERIFY(window.findChild<QLineEdit*>("dfnShrink")->toolTip().isEmpty());
+        QVERIFY(window.findChild<QLineEdit*>("dfnHeat")->toolTip().isEmpty());
+        QVERIFY(line->text().isEmpty());
+    }
+
     void failedRunThenGoodRunWhileOpen()
     {
         frmResults window(nullptr, false);

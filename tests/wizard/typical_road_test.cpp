@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -132,6 +133,18 @@ void TypicalRoadTest::shrinkageFromIntroToResults()
         QVERIFY(ReadNumber(*figure).has_value());
     }
     QVERIFY(shown.frmNitroConsVisible && shown.frmResidenceVisible && shown.pbPrintEnabled);
+
+    // The measured data beside the program give their second opinion: the
+    // steel and aluminium shrink less than the run shows.
+    QCOMPARE(Control(*results, "dfnShrink")->toolTip(),
+             QStringLiteral("Measured cryogenic data, Fe-2.25Ni and 6061-T6 curves: 99.71 mm"));
+    QCOMPARE(Control(*results, "dfnHeat")->toolTip(),
+             QStringLiteral("Measured cryogenic data, Fe-2.25Ni and 6061-T6 curves: 179.588 kJ"));
+    QVERIFY(Control(*results, "dfnNitrogen")->toolTip().endsWith(" kg LIN / piece"));
+    auto* measured = Control<QLabel>(*results, "lblMeasured");
+    QVERIFY(measured != nullptr && measured->isVisible());
+    QCOMPARE(measured->text(),
+             QString::fromUtf8("Measured data: 99.71 mm \u2014 less shrinkage than shown"));
 
     main.close();
 }

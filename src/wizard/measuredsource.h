@@ -1,0 +1,8 @@
+#pragma once
+
+// The measured data beside the program, read at the first Calculate and kept
+// until the program ends, like the materials table.
+
+#include "measured/measureddata.h"
+
+const MeasuredData& ProgramMeasuredData();
