@@ -1,7 +1,10 @@
-// One calculation of a typical case in each installation, and the command-line
-// tool over a CSV file of 100,000 cases as a whole process.
+// One calculation of a typical case in each installation, the same with the
+// measured opinion beside it, and the command-line tool over a CSV file of
+// 100,000 cases as a whole process.
 
 #include "engine/calculation.h"
+#include "materials/materialsfile.h"
+#include "measured/measuredopinion.h"
 #include "numbertext/numbertext.h"
 
 #include <benchmark/benchmark.h>
@@ -74,6 +77,41 @@ void BM_RunCalculation_CO2BatchFreezer(benchmark::State& state)
 BENCHMARK(BM_RunCalculation_Immersion);
 BENCHMARK(BM_RunCalculation_NitrogenBatchFreezer);
 BENCHMARK(BM_RunCalculation_CO2BatchFreezer);
+
+// The typical mix as products of the shipped list, steel and aluminium, with
+// the measured opinion formed after the run: what a press of Calculate costs
+// with the second opinion. The list and the data files are read once, as the
+// program reads them.
+void BM_RunCalculationWithMeasuredOpinion(benchmark::State& state)
+{
+    SetDecimalSeparator('.');
+    MaterialTable list;
+    ReadMaterialsFile(std::filesystem::path(CS_BIN_DIR) / "metalEnc.dat", list);
+    const MeasuredData data = ReadMeasuredData(CS_BIN_DIR);
+    MainFieldSet typical = TypicalCase(0, false);
+    typical.dfsProd = {"C45 (1.0503)", "6061-T6"};
+    typical.dfnKrimp = {"11.5", "23.6", "0", "0", "0", "0", "0", "0"};
+    typical.dfnWarmte = {"0.46", "0.896", "0", "0", "0", "0", "0", "0"};
+    ResultFieldSet results = ResultFieldSet::AfterLoad(false);
+    {
+        MainFieldSet check = typical;
+        const bool stopped = RunCalculation(check, results).has_value();
+        const MeasuredOpinion opinion = MeasuredOpinionOf(check, stopped, list, data);
+        if (stopped || opinion.dfnShrink.empty() || opinion.dfnNitrogen.empty()) {
+            state.SkipWithError("the typical case gives no measured opinion");
+            return;
+        }
+    }
+    for (auto _ : state) {
+        MainFieldSet main = typical;
+        const bool stopped = RunCalculation(main, results).has_value();
+        MeasuredOpinion opinion = MeasuredOpinionOf(main, stopped, list, data);
+        benchmark::DoNotOptimize(opinion);
+        benchmark::DoNotOptimize(results);
+    }
+}
+
+BENCHMARK(BM_RunCalculationWithMeasuredOpinion);
 
 // 100,000 cases of both calculations in all three installations, with a
 // mix of two materials.
