@@ -121,6 +121,8 @@ private slots:
     void resultsWindowLoadsTheFrameOfTheChosenCryogen_data();
     void resultsWindowLoadsTheFrameOfTheChosenCryogen();
     void resultsWindowShowsOneRunAndStartsAfreshAfterClosing();
+    void aStoppedRunShowsNoEarlierResult();
+    void aSuccessAfterAFailedVerdictShowsAllItsResults();
     void everyLogoOpensTheAboutBox_data();
     void everyLogoOpensTheAboutBox();
     void closingTheMainWindowClosesTheOthers();
@@ -485,6 +487,55 @@ void MainWindowTest::resultsWindowShowsOneRunAndStartsAfreshAfterClosing()
     PressCalculate(*window);
     shown = window->ResultsWindow()->FieldSet();
     QCOMPARE(shown.dfnShrink, "99.671");
+    QVERIFY(shown.pbPrintEnabled);
+}
+
+// No number of an earlier run stands beside "* CALCULATION FAILED *".
+void MainWindowTest::aStoppedRunShowsNoEarlierResult()
+{
+    auto window = MainWindow(Choice::Shrinkage);
+    TypeShrinkageInputs(*window);
+    PressCalculate(*window);
+    QVERIFY(!window->ResultsWindow()->FieldSet().dfnResidence.empty());
+
+    // The residence time divides by zero: the run stops after the energy.
+    Child<QComboBox>(window.get(), "cmbType")->setCurrentIndex(1);
+    Field(window.get(), "dfnTempOut")->setText("-180");
+    PressCalculate(*window);
+    const ResultFieldSet shown = window->ResultsWindow()->FieldSet();
+    // What this run reached is shown; what it did not reach is empty.
+    QVERIFY(!shown.dfnShrink.empty());
+    QVERIFY(!shown.dfnHeat.empty());
+    QCOMPARE(shown.dfnResidence, "");
+    QCOMPARE(shown.dfnResMin, "");
+    QCOMPARE(shown.dfnResSec, "");
+    QVERIFY(shown.dfsRemark.starts_with("* CALCULATION FAILED *"));
+    QVERIFY(!shown.pbPrintEnabled);
+}
+
+// A failed verdict hides frames and reddens the final temperature; the next
+// successful run shows every frame of its installation in normal colours.
+void MainWindowTest::aSuccessAfterAFailedVerdictShowsAllItsResults()
+{
+    auto window = MainWindow(Choice::Shrinkage);
+    TypeShrinkageInputs(*window);
+    Child<QComboBox>(window.get(), "cmbType")->setCurrentIndex(1);
+    Field(window.get(), "dfnTempOut")->setText("-100");
+    PressCalculate(*window);
+    ResultFieldSet shown = window->ResultsWindow()->FieldSet();
+    QCOMPARE(shown.dfnTempDiffColour, TextColour::Red);
+    QVERIFY(!shown.frmResidenceVisible);
+    QVERIFY(!shown.frmNitroConsVisible);
+
+    Field(window.get(), "dfnTempOut")->setText("-50");
+    PressCalculate(*window);
+    shown = window->ResultsWindow()->FieldSet();
+    QCOMPARE(shown.dfsRemark, " * Calculation Successfull *");
+    QCOMPARE(shown.dfnTempDiffColour, TextColour::Normal);
+    QVERIFY(shown.frmResidenceVisible);
+    QVERIFY(shown.frmNitroConsVisible);
+    QVERIFY(!shown.frmCO2ConsVisible);
+    QVERIFY(!shown.dfnResidence.empty());
     QVERIFY(shown.pbPrintEnabled);
 }
 

@@ -6,7 +6,9 @@
 
 #include "materials/materialssource.h"
 #include "materials/materialtable.h"
+#include "engine/fieldset.h"
 #include "numbertext/numbertext.h"
+#include "results/frmresults.h"
 #include "wizard/fieldcolour.h"
 #include "wizard/frmmain.h"
 #include "wizard/tabcontrol.h"
@@ -115,7 +117,54 @@ private slots:
     void namedRowWithoutTheDialog();
     void productPageFollowsTotalAndWeight_data();
     void productPageFollowsTotalAndWeight();
+    void clearedNameLeavesTheCalculation();
+    void blankNameTakesNoPart();
+    void typedNameWithoutMaterialBlocksCalculate();
+    void negativeShareBlocksCalculate();
 };
+
+namespace {
+
+// The other pages filled in, Calculate pressed: what the results window shows.
+ResultFieldSet ResultsOf(ProductWindow& main)
+{
+    main.Type("dfnWeight", "1500");
+    main.Type("dfnTempIn", "20");
+    main.Type("dfnTempOut", "-196");
+    main.Type("dfnStartingDimension", "100");
+    main.Type("dfnPressure", "2");
+    main.Type("dfnVolume", "900");
+    auto* calculate = main.Window().findChild<QPushButton*>(QStringLiteral("pbBereken"));
+    if (!calculate->isEnabled()) {
+        return {};
+    }
+    QTest::mouseClick(calculate, Qt::LeftButton);
+    ResultFieldSet shown = main.Window().ResultsWindow()->FieldSet();
+    main.Window().ResultsWindow()->close();
+    return shown;
+}
+
+// The first fixture material alone at 100 %.
+ResultFieldSet FirstMaterialAlone()
+{
+    ProductWindow alone;
+    if (!alone.AddProducts(1)) {
+        return {};
+    }
+    return ResultsOf(alone);
+}
+
+void CompareResults(const ResultFieldSet& actual, const ResultFieldSet& expected)
+{
+    QVERIFY(!expected.dfnHeat.empty());
+    QCOMPARE(actual.dfnShrink, expected.dfnShrink);
+    QCOMPARE(actual.dfnHeat, expected.dfnHeat);
+    QCOMPARE(actual.dfnNitrogen, expected.dfnNitrogen);
+    QCOMPARE(actual.dfnResidence, expected.dfnResidence);
+    QCOMPARE(actual.dfsRemark, expected.dfsRemark);
+}
+
+} // namespace
 
 void ProductRowsTest::firstState()
 {
@@ -421,6 +470,73 @@ void ProductRowsTest::productPageFollowsTotalAndWeight()
     if (weight == "heavy") {
         QCOMPARE(main.Text("dfnWeight"), QString());
     }
+}
+
+// A cleared name takes the row out of the total and the calculation alike.
+void ProductRowsTest::clearedNameLeavesTheCalculation()
+{
+    ProductWindow main;
+    QVERIFY(main.AddProducts(2));
+    main.Type("dfnFactor1", "100");
+    QCOMPARE(main.Text("dfnFactor_sum"), QStringLiteral("150"));
+
+    main.Type("dfsProd2", QString());
+    QCOMPARE(main.Text("dfnFactor_sum"), QStringLiteral("100"));
+    QVERIFY(!main.IsRed("dfnFactor_sum"));
+    CompareResults(ResultsOf(main), FirstMaterialAlone());
+}
+
+// A blank typed into an empty name box names nothing.
+void ProductRowsTest::blankNameTakesNoPart()
+{
+    ProductWindow main;
+    QVERIFY(main.AddProducts(1));
+    main.Type("dfnFactor2", "50");
+    main.Type("dfsProd2", " ");
+    QCOMPARE(main.Text("dfnFactor_sum"), QStringLiteral("100"));
+    QVERIFY(!main.IsRed("dfsProd2"));
+    CompareResults(ResultsOf(main), FirstMaterialAlone());
+}
+
+// A name typed without Add Product carries no material: the page is
+// incomplete and the name red, never a run with a coefficient of 0.
+void ProductRowsTest::typedNameWithoutMaterialBlocksCalculate()
+{
+    ProductWindow main;
+    QVERIFY(main.AddProducts(2));
+    main.Type("dfsProd2", "Brass");
+    QCOMPARE(main.Text("dfnKrimp2"), QStringLiteral("0"));
+    QCOMPARE(main.Text("dfnWarmte2"), QStringLiteral("0"));
+    QCOMPARE(main.Text("dfnFactor_sum"), QStringLiteral("100"));
+    QVERIFY(main.IsRed("dfsProd2"));
+    QVERIFY(ResultsOf(main).dfnHeat.empty());
+    QVERIFY(!main.Window().IsPageComplete(frmMain::TabProduct));
+
+    // Added through the dialog again, the row holds its material.
+    QVERIFY(AddProduct(main.Window(), 2, FixtureProducts().at(1)));
+    QVERIFY(!main.IsRed("dfsProd2"));
+    QVERIFY(main.Window().IsPageComplete(frmMain::TabProduct));
+}
+
+// 150 and -50 total 100, yet no share may be negative.
+void ProductRowsTest::negativeShareBlocksCalculate()
+{
+    ProductWindow main;
+    QVERIFY(main.AddProducts(2));
+    main.Type("dfnFactor1", "150");
+    main.Type("dfnFactor2", "-50");
+    QCOMPARE(main.Text("dfnFactor_sum"), QStringLiteral("100"));
+    QVERIFY(!main.IsRed("dfnFactor_sum"));
+    QVERIFY(main.IsRed("dfnFactor1"));
+    QVERIFY(main.IsRed("dfnFactor2"));
+    QVERIFY(ResultsOf(main).dfnHeat.empty());
+    QVERIFY(!main.Window().IsPageComplete(frmMain::TabProduct));
+
+    main.Type("dfnFactor1", "50");
+    main.Type("dfnFactor2", "50");
+    QVERIFY(!main.IsRed("dfnFactor1"));
+    QVERIFY(!main.IsRed("dfnFactor2"));
+    QVERIFY(main.Window().IsPageComplete(frmMain::TabProduct));
 }
 
 QTEST_MAIN(ProductRowsTest)
