@@ -3,12 +3,10 @@
 #include "materials/encryption.h"
 #include "materials/recordsplit.h"
 
-#include <cerrno>
+#include "fileio/readfile.h"
+
 #include <cstring>
-#include <fstream>
-#include <new>
 #include <optional>
-#include <system_error>
 
 namespace {
 
@@ -44,48 +42,6 @@ std::string LinesText(int count)
     return std::to_string(count) + (count == 1 ? " line" : " lines");
 }
 
-// The whole file, or why it could not be had.
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::string& error)
-{
-    std::error_code ec;
-    const auto status = std::filesystem::status(path, ec);
-    if (!std::filesystem::exists(status)) {
-        error = "the file does not exist";
-        return std::nullopt;
-    }
-    if (std::filesystem::is_directory(status)) {
-        error = "it is a folder, not a file";
-        return std::nullopt;
-    }
-    errno = 0;
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        error = errno != 0 ? std::string("it cannot be opened: ") + std::strerror(errno)
-                           : std::string("it cannot be opened");
-        return std::nullopt;
-    }
-    try {
-        std::string contents;
-        if (const auto size = std::filesystem::file_size(path, ec); !ec)
-            contents.reserve(static_cast<std::size_t>(size));
-        char buffer[1 << 16];
-        while (file.read(buffer, sizeof buffer) || file.gcount() > 0)
-            contents.append(buffer, static_cast<std::size_t>(file.gcount()));
-        if (file.bad()) {
-            error = "reading it failed";
-            return std::nullopt;
-        }
-        return contents;
-    } catch (const std::bad_alloc&) {
-        error = "it is too large to read";
-    } catch (const std::length_error&) {
-        error = "it is too large to read";
-    } catch (const std::ios_base::failure&) {
-        error = "reading it failed";
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
 std::filesystem::path MaterialsFilePath(const std::filesystem::path& programFolder)
@@ -108,7 +64,11 @@ MaterialsReadReport ReadMaterialsText(std::string_view contents, MaterialTable& 
             ++report.nLinesNotRead;
             continue;
         }
-        if (!DecodeWellFormedLineInto(line, record)) {
+        // A line cut short or damaged can still descramble, into a record
+        // whose numbers are no numbers: that is no material either.
+        if (!DecodeWellFormedLineInto(line, record) ||
+            (!record.empty() && !IsCompleteRecord(record))) {
+            record.clear();
             // Kept as an empty record: the row is counted and shows in no list.
             if (report.nMalformedLines++ == 0)
                 report.nFirstMalformedLine = lineNumber;
@@ -124,13 +84,13 @@ MaterialsReadReport ReadMaterialsText(std::string_view contents, MaterialTable& 
 
 MaterialsReadReport ReadMaterialsFile(const std::filesystem::path& path, MaterialTable& table)
 {
-    std::string error;
-    const std::optional<std::string> contents = ReadWholeFile(path, error);
+    FileFault fault;
+    const std::optional<std::string> contents = ReadWholeFile(path, fault);
     MaterialsReadReport report;
     if (contents)
         report = ReadMaterialsText(*contents, table);
     else
-        report.sError = error;
+        report.sError = DescribeFault(fault);
     report.sPath = path.string();
     return report;
 }

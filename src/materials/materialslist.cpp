@@ -42,6 +42,26 @@ std::string Problem(int lineNumber, const std::string& what)
     return "line " + std::to_string(lineNumber) + ": " + what;
 }
 
+// A field's text in a message: a short prefix of it, cut at a character.
+std::string Quoted(std::string_view text)
+{
+    constexpr std::size_t kLongest = 40;
+    if (text.size() <= kLongest)
+        return "\"" + std::string(text) + "\"";
+    std::size_t cut = kLongest;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut;
+    return "\"" + std::string(text.substr(0, cut)) + "...\"";
+}
+
+void AddProblem(ScrambledList& result, std::string problem)
+{
+    if (result.problems.size() < kMostProblemsKept)
+        result.problems.push_back(std::move(problem));
+    else
+        ++result.nProblemsNotKept;
+}
+
 // The problem with one material line, or the empty text.
 std::string CheckFields(std::string_view line)
 {
@@ -51,8 +71,7 @@ std::string CheckFields(std::string_view line)
     for (std::size_t i = 0; i < kNumberColumns.size(); ++i) {
         const std::string_view text = fields[4 + i];
         if (!ReadMaterialNumber(text))
-            return std::string(kNumberColumns[i]) + " \"" + std::string(text) +
-                   "\" is not a number";
+            return std::string(kNumberColumns[i]) + " " + Quoted(text) + " is not a number";
     }
     if (fields[0].empty())
         return "the Aard is empty, so the material would show in no list";
@@ -91,25 +110,25 @@ ScrambledList ScrambleMaterialsList(std::string_view listUtf8, std::uint32_t see
 
         if (lineNumber == 1) {
             if (line != kMaterialsListHeader)
-                result.problems.push_back(
-                    Problem(lineNumber, "the header must be " + std::string(kMaterialsListHeader)));
+                AddProblem(result, Problem(lineNumber, "the header must be " +
+                                                           std::string(kMaterialsListHeader)));
             continue;
         }
         if (IsBlankLine(line))
             continue;
         if (line.find('\r') != std::string_view::npos) {
-            result.problems.push_back(Problem(lineNumber, "a carriage return inside the line"));
+            AddProblem(result, Problem(lineNumber, "a carriage return inside the line"));
             continue;
         }
         const To1252Result record = Utf8ToWindows1252(line);
         if (record.failure) {
-            result.problems.push_back(
-                Problem(lineNumber, "\"" + record.failure->character +
-                                        "\" has no place in the Windows code page 1252"));
+            AddProblem(result,
+                       Problem(lineNumber, "\"" + record.failure->character +
+                                               "\" has no place in the Windows code page 1252"));
             continue;
         }
         if (const std::string problem = CheckFields(line); !problem.empty()) {
-            result.problems.push_back(Problem(lineNumber, problem));
+            AddProblem(result, Problem(lineNumber, problem));
             continue;
         }
 
@@ -120,8 +139,10 @@ ScrambledList ScrambleMaterialsList(std::string_view listUtf8, std::uint32_t see
                                             draw(kLastKeyCharacter - kFirstKeyCharacter + 1)));
         const std::optional<std::string> scrambled = EncodeLine(record.text, selector, key);
         if (!scrambled) {
-            result.problems.push_back(Problem(
-                lineNumber, "a character with code 0 or 255 cannot be scrambled where it stands"));
+            AddProblem(
+                result,
+                Problem(lineNumber,
+                        "a character with code 0 or 255 cannot be scrambled where it stands"));
             continue;
         }
         types.insert(std::string(SplitFields(line)[0]));
@@ -131,15 +152,14 @@ ScrambledList ScrambleMaterialsList(std::string_view listUtf8, std::uint32_t see
     }
 
     if (lineNumber == 0)
-        result.problems.push_back(
-            Problem(1, "the header must be " + std::string(kMaterialsListHeader)));
+        AddProblem(result, Problem(1, "the header must be " + std::string(kMaterialsListHeader)));
     if (result.nMaterials > MaterialTable::kRowCount)
-        result.problems.push_back(std::to_string(result.nMaterials) + " materials, more than the " +
-                                  std::to_string(MaterialTable::kRowCount) +
-                                  " the materials table holds");
+        AddProblem(result, std::to_string(result.nMaterials) + " materials, more than the " +
+                               std::to_string(MaterialTable::kRowCount) +
+                               " the materials table holds");
     if (static_cast<int>(types.size()) > kMostMaterialTypes)
-        result.problems.push_back(std::to_string(types.size()) + " types (Aard), more than the " +
-                                  std::to_string(kMostMaterialTypes) + " the Type list holds");
+        AddProblem(result, std::to_string(types.size()) + " types (Aard), more than the " +
+                               std::to_string(kMostMaterialTypes) + " the Type list holds");
     if (result.problems.empty())
         result.sContents = std::move(contents);
     else

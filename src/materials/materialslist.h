@@ -20,7 +20,11 @@ struct ScrambledList {
     std::string sContents; // the scrambled file, CR LF line ends
     int nMaterials = 0;
     std::vector<std::string> problems; // "line N: ..."; nothing is written when any
+    int nProblemsNotKept = 0;          // beyond the first kMostProblemsKept
 };
+
+// A list of garbage would otherwise give a problem for every line.
+inline constexpr std::size_t kMostProblemsKept = 100;
 
 // Scrambles every material of the list with a selector and a key of
 // printable characters drawn from the seed, so one seed always gives the same

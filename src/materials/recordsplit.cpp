@@ -69,3 +69,16 @@ void StoreRecord(std::string_view record, MaterialTable& table, int row)
         table.Densiteit[r] = MaterialNumber(field);
     table.WarmteInhoud[r] = MaterialNumber(rest);
 }
+
+bool IsCompleteRecord(std::string_view record)
+{
+    std::string_view rest = record;
+    std::string_view field;
+    for (int text = 0; text < 4; ++text)
+        if (!TakeField(rest, field))
+            return false;
+    for (int number = 0; number < 2; ++number)
+        if (!TakeField(rest, field) || !ReadMaterialNumber(field))
+            return false;
+    return ReadMaterialNumber(rest).has_value();
+}

@@ -17,3 +17,7 @@ void StoreRecord(std::string_view record, MaterialTable& table, int row);
 // A number field's value, read with blanks trimmed and either decimal mark;
 // no value when it is no number.
 std::optional<double> ReadMaterialNumber(std::string_view text);
+
+// True when the record has all seven fields and its last three read as
+// numbers: what every line of a sound materials file descrambles to.
+bool IsCompleteRecord(std::string_view record);

@@ -2,12 +2,15 @@
 
 #include "results/modprintresult.h"
 #include "results/paintercanvas.h"
+#include "fileio/writefile.h"
 #include "startup/maker.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+
+#include <filesystem>
 
 void PaintReport(QPainter& painter, const ReportInput& input)
 {
@@ -16,34 +19,45 @@ void PaintReport(QPainter& painter, const ReportInput& input)
     report.PrintResults();
 }
 
+std::optional<QByteArray> ReportPdf(const ReportInput& input)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(1440);
+        writer.setPageLayout(
+            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        writer.setTitle(QString("%1 - %2 Results").arg(Maker::Name, Maker::ProductLine));
+        writer.setCreator(QString("%1 %2").arg(Maker::ProductLine, Maker::Version));
+
+        QPainter painter;
+        if (!painter.begin(&writer))
+            return std::nullopt;
+        PaintReport(painter, input);
+        if (!painter.end())
+            return std::nullopt;
+    }
+    return bytes;
+}
+
 bool WriteReportPdf(const QString& path, const ReportInput& input, QString* error)
 {
-    // The writer only says that it failed; the file says why.
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // The page is made in memory and then written whole or not at all: a
+    // full disk leaves the earlier file of that name as it was.
+    const std::optional<QByteArray> pdf = ReportPdf(input);
+    if (!pdf) {
         if (error)
-            *error = QString("cannot write %1: %2").arg(path, file.errorString());
+            *error = QString("cannot draw the page for %1").arg(path);
         return false;
     }
-    file.close();
-
-    QPdfWriter writer(path);
-    writer.setResolution(1440);
-    writer.setPageLayout(
-        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-    writer.setTitle(QString("%1 - %2 Results").arg(Maker::Name, Maker::ProductLine));
-    writer.setCreator(QString("%1 %2").arg(Maker::ProductLine, Maker::Version));
-
-    QPainter painter;
-    if (!painter.begin(&writer)) {
+    std::string reason;
+    if (!WriteWholeFile(std::filesystem::path(path.toStdU16String()),
+                        std::string_view(pdf->constData(), static_cast<std::size_t>(pdf->size())),
+                        reason)) {
         if (error)
-            *error = QString("cannot write %1").arg(path);
-        return false;
-    }
-    PaintReport(painter, input);
-    if (!painter.end()) {
-        if (error)
-            *error = QString("cannot finish %1").arg(path);
+            *error = QString("cannot write %1: %2").arg(path, QString::fromLocal8Bit(reason));
         return false;
     }
     return true;

@@ -5,13 +5,20 @@
 
 #include "results/reportinput.h"
 
+#include <QByteArray>
 #include <QString>
+
+#include <optional>
 
 class QPainter;
 
 // Lays the report out with a painter already begun on its device.
 void PaintReport(QPainter& painter, const ReportInput& input);
 
-// Writes the report as a one-page A4 PDF file whose printable area is the
-// whole page. On failure returns false and says why in `error`.
+// The report as a one-page A4 PDF whose printable area is the whole page;
+// nothing when the page could not be drawn.
+std::optional<QByteArray> ReportPdf(const ReportInput& input);
+
+// Writes that PDF as a file, whole or not at all: on failure an earlier file
+// of that name is as it was, and `error` says why.
 bool WriteReportPdf(const QString& path, const ReportInput& input, QString* error);

@@ -40,14 +40,41 @@ TEST(CaseFile, TextIsEverythingAfterTheFirstEquals)
                                      "dfProject=\n"
                                      "dfnTempIn =20\n"
                                      "dfsProd8=#8\r\r\n"
+                                     "  # an indented comment = no field either\n"
                                      "dfnWarmte3=0,5");
     ASSERT_FALSE(c.error) << c.error->message;
     EXPECT_EQ(c.fields.dfsNaam, "  Smith = Jones  ");
     EXPECT_EQ(c.fields.dfProject, "");
     EXPECT_EQ(c.fields.dfnTempIn, "20");
-    EXPECT_EQ(c.fields.dfsProd[7], "#8\r"); // only one trailing CR goes
+    EXPECT_EQ(c.fields.dfsProd[7], "#8");
     EXPECT_EQ(c.fields.dfnWarmte[2], "0,5");
 }
+
+struct LineEndCase {
+    const char* name;
+    const char* text;
+};
+
+class CaseFileLineEnds : public testing::TestWithParam<LineEndCase> {};
+
+// Every kind of line end separates the fields alike: a lone CR does not glue
+// the next line onto the name.
+TEST_P(CaseFileLineEnds, SeparateTheFields)
+{
+    const CaseFile c = ParseCaseFile(GetParam().text);
+    ASSERT_FALSE(c.error) << c.error->line << ": " << c.error->message;
+    EXPECT_EQ(c.fields.dfsNaam, "ACME");
+    EXPECT_EQ(c.fields.cmbType, 1);
+    EXPECT_TRUE(c.fields.cbShrinkage);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, CaseFileLineEnds,
+    testing::Values(LineEndCase{"LF", "dfsNaam=ACME\ncmbType=1\ncbShrinkage=1\n"},
+                    LineEndCase{"CRLF", "dfsNaam=ACME\r\ncmbType=1\r\ncbShrinkage=1"},
+                    LineEndCase{"LoneCR", "dfsNaam=ACME\rcmbType=1\rcbShrinkage=1\r"},
+                    LineEndCase{"Mixed", "dfsNaam=ACME\r\rcmbType=1\n\r\ncbShrinkage=1"}),
+    [](const testing::TestParamInfo<LineEndCase>& info) { return info.param.name; });
 
 TEST(CaseFile, TakesEveryFieldOfTheMainWindow)
 {
@@ -120,7 +147,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         FaultCase{"Unknown", "cbShrinkage=1\ndfnTemp=1\n", 2, "unknown field \"dfnTemp\""},
         FaultCase{"RowNine", "dfnFactor9=1\n", 1, "unknown field \"dfnFactor9\""},
-        FaultCase{"NoEquals", "cbShrinkage=1\n\n # indented\n", 3, "a line without \"=\""},
+        FaultCase{"NoEquals", "cbShrinkage=1\n\n indented\n", 3, "a line without \"=\""},
+        // A lone CR ends a line, so the fault is on the line after it.
+        FaultCase{"NoEqualsAfterLoneCR", "cbShrinkage=1\rdfsNaam\r\n", 2, "a line without \"=\""},
+        // A name or value of any length is quoted by its start only.
+        FaultCase{"LongName", "cbShrinkage=1\nx123456789x123456789x123456789x123456789x123=1\n", 2,
+                  "unknown field \"x123456789x123456789x123456789x123456789...\""},
         FaultCase{"FlagWord", "cbShrinkage=yes\n", 1, "cbShrinkage takes 0 or 1, not \"yes\""},
         FaultCase{"FlagBlank", "cbShrinkage=1 \n", 1, "cbShrinkage takes 0 or 1, not \"1 \""},
         FaultCase{"TypeTwo", "cmbType=2\n", 1,

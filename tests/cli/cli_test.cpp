@@ -65,6 +65,7 @@ struct GoldenCase {
     const char* arguments; // before the file
     const char* file;
     int status;
+    const char* errorEnd = ""; // what standard error ends with; empty: nothing at all
 };
 
 class Golden : public testing::TestWithParam<GoldenCase> {};
@@ -76,7 +77,10 @@ TEST_P(Golden, WritesTheExpectedOutput)
         RunCli(std::string("calc ") + c.arguments + " " + Quoted(CasePath(c.file)));
     EXPECT_EQ(result.status, c.status) << result.err;
     EXPECT_EQ(result.out, ReadFile(CasePath(std::string(c.file) + ".expected")));
-    EXPECT_EQ(result.err, "");
+    if (*c.errorEnd == '\0')
+        EXPECT_EQ(result.err, "");
+    else
+        EXPECT_TRUE(result.err.ends_with(c.errorEnd)) << result.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -89,11 +93,14 @@ INSTANTIATE_TEST_SUITE_P(
         // A verdict against the run is still a full run.
         GoldenCase{"FailedVerdict", "--decimal-separator=.", "verdict_failed_freezer.case", 0},
         GoldenCase{"StoppedRun", "--decimal-separator=.", "stopped_residence.case", 1},
-        GoldenCase{"CsvCases", "--csv --decimal-separator=.", "cases.csv", 0},
+        // Rows that stopped or were refused are counted on standard error.
+        GoldenCase{"CsvCases", "--csv --decimal-separator=.", "cases.csv", 0,
+                   "cases.csv: 3 of 6 rows stopped or refused; see the error column\n"},
         // Rows the main window would not let reach Calculate: each names
         // its field, its text and the rule in the error column.
         GoldenCase{"CsvRowsRefused", "--csv --decimal-separator=.", "refused.csv", 0},
-        GoldenCase{"OptionsInAnyOrder", "--decimal-separator=. --csv", "cases.csv", 0},
+        GoldenCase{"OptionsInAnyOrder", "--decimal-separator=. --csv", "cases.csv", 0,
+                   "cases.csv: 3 of 6 rows stopped or refused; see the error column\n"},
         // The measured opinion from the data files beside the tool.
         GoldenCase{"MeasuredMix", "--measured --decimal-separator=.", "measured_mix.case", 0},
         GoldenCase{"MeasuredTempDiffUnderAComma", "--decimal-separator=, --measured",

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <ostream>
 
 #include <filesystem>
@@ -19,8 +20,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// "T;S" with the key ABCDEFGH.
-const std::string kLine = "0095F896ABCDEFGH";
+// A whole record, "T;S;C;P;1;2;3", with the key ABCDEFGH.
+const std::string kLine = *EncodeLine("T;S;C;P;1;2;3", 0x00, "ABCDEFGH");
 
 std::string ReadBytes(const fs::path& path)
 {
@@ -106,6 +107,67 @@ TEST_F(MaterialsFileTest, MalformedLinesAreCountedRowsWithNoFields)
               "show in no list.\n");
 }
 
+struct DamagedCase {
+    const char* what;
+    std::string record; // the scrambled line's record
+};
+
+class DamagedRecordTest : public testing::TestWithParam<DamagedCase> {};
+
+// A record that descrambles but is no whole material, as a damaged or cut
+// file gives, is a malformed line: counted, reported and in no list.
+TEST_P(DamagedRecordTest, IsAMalformedLine)
+{
+    UnderMark mark('.');
+    const auto table = std::make_unique<MaterialTable>();
+    const std::string contents =
+        kLine + "\r\n" + *EncodeLine(GetParam().record, 0x5A, "qwertyui") + "\r\n" + kLine;
+    const MaterialsReadReport report = ReadMaterialsText(contents, *table);
+    EXPECT_EQ(table->AantalItems, 3);
+    EXPECT_EQ(report.nMalformedLines, 1);
+    EXPECT_EQ(report.nFirstMalformedLine, 2);
+    EXPECT_EQ(table->Aard[1], "");
+    EXPECT_EQ(table->Aard[2], "T");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, DamagedRecordTest,
+    testing::Values(DamagedCase{"two fields", "T;S"},
+                    DamagedCase{"ends in the sixth separator", "T;S;C;P;1;2;"},
+                    DamagedCase{"no number for the density", "T;S;C;P;11.5;n/a;0.46"},
+                    DamagedCase{"more after the heat content", "T;S;C;P;1;2;0.46;x"},
+                    DamagedCase{"garbage", "\x01\x9f;\xe4\x10;;x\x7f"}),
+    [](const testing::TestParamInfo<DamagedCase>& info) {
+        std::string name;
+        for (char c : std::string(info.param.what))
+            name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        return name;
+    });
+
+// A file cut short, as a copy that stopped halfway: the cut line is a
+// malformed line, not a material named with garbage. Only a cut inside the
+// heat content may still read as a (shorter) number of the right material.
+TEST_F(MaterialsFileTest, ACutFileEndsInNoMaterialOfGarbage)
+{
+    UnderMark mark('.');
+    const std::string whole = ReadBytes(kGoldenDir / "small.dat");
+    const auto full = std::make_unique<MaterialTable>();
+    ReadMaterialsText(whole, *full);
+    for (std::size_t cut = 20; cut < whole.size(); ++cut) {
+        if (whole[cut - 1] == '\n' || whole[cut - 1] == '\r' || whole[cut] == '\r')
+            continue;
+        const auto table = std::make_unique<MaterialTable>();
+        ReadMaterialsText(whole.substr(0, cut), *table);
+        const auto last = static_cast<std::size_t>(table->AantalItems - 1);
+        if (table->Aard[last].empty())
+            continue;
+        EXPECT_EQ(table->Aard[last], full->Aard[last]) << "cut at " << cut;
+        EXPECT_EQ(table->Bestanddeel[last], full->Bestanddeel[last]) << "cut at " << cut;
+        EXPECT_EQ(table->Krimp[last], full->Krimp[last]) << "cut at " << cut;
+        EXPECT_EQ(table->Densiteit[last], full->Densiteit[last]) << "cut at " << cut;
+    }
+}
+
 TEST_F(MaterialsFileTest, LinesBeyondTheTableAreReportedNotWritten)
 {
     std::string contents;
@@ -170,8 +232,10 @@ TEST_F(MaterialsFileTest, GoldenFileReadsAsWritten)
     const MaterialsReadReport report = ReadMaterialsFile(kGoldenDir / "small.dat", *m_table);
     ASSERT_TRUE(report.bRead) << MaterialsReportMessage(report);
     EXPECT_EQ(report.nLinesRead, 10);
-    EXPECT_EQ(report.nMalformedLines, 1);
-    EXPECT_EQ(report.nFirstMalformedLine, 7);
+    // Line 7 is not hexadecimal; lines 5, 6 and 9 descramble to records
+    // without all seven fields or with no numbers where numbers belong.
+    EXPECT_EQ(report.nMalformedLines, 4);
+    EXPECT_EQ(report.nFirstMalformedLine, 5);
     EXPECT_EQ(MaterialsListText(*m_table), ReadBytes(kGoldenDir / "small.csv"));
 }
 

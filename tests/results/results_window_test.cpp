@@ -14,7 +14,12 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include <csignal>
 #include <memory>
+
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#endif
 
 namespace {
 
@@ -434,6 +439,41 @@ private slots:
         QVERIFY(feedback.failures[0].contains("could not be saved"));
         QVERIFY(feedback.failures[0].contains("results.pdf"));
     }
+
+#ifdef Q_OS_UNIX
+    // A disk that fills up halfway (here a file-size limit) leaves the earlier
+    // file of that name as it was and no part of the new one, and says so.
+    void pdfThatFailsHalfwayLeavesTheEarlierFile()
+    {
+        QTemporaryDir dir;
+        RecordingFeedback feedback;
+        feedback.pdfPath = dir.filePath("results.pdf");
+        {
+            QFile earlier(feedback.pdfPath);
+            QVERIFY(earlier.open(QIODevice::WriteOnly));
+            earlier.write("the earlier report");
+        }
+        rlimit saved{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        rlimit small = saved;
+        small.rlim_cur = 4096;
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        const PrintOutcome outcome = PrintResults(ReportInput{}, QString(), feedback);
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+
+        QCOMPARE(outcome, PrintOutcome::Failed);
+        QCOMPARE(feedback.failures.size(), 1);
+        QVERIFY(feedback.failures[0].contains("could not be saved"));
+        QVERIFY(feedback.failures[0].contains("File too large"));
+        QFile earlier(feedback.pdfPath);
+        QVERIFY(earlier.open(QIODevice::ReadOnly));
+        QCOMPARE(earlier.readAll(), QByteArray("the earlier report"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"results.pdf"});
+    }
+#endif
 
     void unknownPrinterOffersThePageAsPdf()
     {

@@ -2,13 +2,15 @@
 
 #include "casefile.h"
 #include "csv.h"
+#include "csvinput.h"
 #include "measuredoutput.h"
+#include "output.h"
 
 #include "engine/calculation.h"
+#include "engine/calculationrun.h"
 #include "engine/pagechecks.h"
 
 #include <array>
-#include <cstdio>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -87,17 +89,6 @@ void AppendLine(std::string& out, std::string_view name, std::string_view value)
     out += '\n';
 }
 
-bool WriteOut(const std::string& out)
-{
-    return std::fwrite(out.data(), 1, out.size(), stdout) == out.size();
-}
-
-int OutputFailed()
-{
-    std::cerr << "cryoshrink-cli: cannot write the output\n";
-    return 2;
-}
-
 // The measured opinion on a run: the main window's fields as it left them.
 MeasuredOpinion OpinionOn(const MainFieldSet& main, bool stopped)
 {
@@ -145,7 +136,7 @@ int RunOneCase(const std::string& path, const std::string& text, bool measured)
                 AppendLine(out, kMeasuredColumns[i], cells[i]);
     }
 
-    if (!WriteOut(out) || std::fflush(stdout) != 0)
+    if (!WriteStandardOutput(out) || !StandardOutputWritten())
         return OutputFailed();
     return error ? 1 : 0;
 }
@@ -156,17 +147,36 @@ int CsvFault(const std::string& path, int line, const std::string& message)
     return 2;
 }
 
-int RunCsvCases(const std::string& path, const std::string& text, bool measured)
+int InputFault(const std::string& message)
 {
+    std::cerr << "cryoshrink-cli: " << message << '\n';
+    return 2;
+}
+
+// A fault of the reader, or of the file under it, which comes first.
+int ReaderFault(const CsvInput& input, const CsvReader& reader, const std::string& path)
+{
+    if (const std::optional<std::string> fault = input.FailedReading())
+        return InputFault(*fault);
+    return CsvFault(path, reader.Error()->line, reader.Error()->message);
+}
+
+int RunCsvCases(const std::string& path, bool measured)
+{
+    CsvInput input;
+    std::string error;
+    if (!input.Open(path, error))
+        return InputFault(error);
+
     // The whole file is checked before any case runs, so a malformed file
     // gives no output at all.
     CsvRecord header;
     std::vector<std::size_t> fields; // the header's names as case fields
     {
-        CsvReader reader(text);
+        CsvReader reader(input.Source());
         if (!reader.Next(header)) {
-            if (reader.Error())
-                return CsvFault(path, reader.Error()->line, reader.Error()->message);
+            if (reader.Error() || input.FailedReading())
+                return ReaderFault(input, reader, path);
             std::cerr << "cryoshrink-cli: " << path << ": no header row\n";
             return 2;
         }
@@ -174,7 +184,8 @@ int RunCsvCases(const std::string& path, const std::string& text, bool measured)
             const std::string& name = header.cells[i];
             const std::optional<std::size_t> field = CaseFieldIndex(name);
             if (!field)
-                return CsvFault(path, header.line, "unknown field \"" + name + "\" in the header");
+                return CsvFault(path, header.line,
+                                "unknown field " + QuotedForMessage(name) + " in the header");
             fields.push_back(*field);
             for (std::size_t j = 0; j < i; ++j)
                 if (header.cells[j] == name)
@@ -188,10 +199,12 @@ int RunCsvCases(const std::string& path, const std::string& text, bool measured)
                                     " fields where the header has " +
                                     std::to_string(header.cells.size()));
         }
-        if (reader.Error())
-            return CsvFault(path, reader.Error()->line, reader.Error()->message);
+        if (reader.Error() || input.FailedReading())
+            return ReaderFault(input, reader, path);
     }
 
+    if (!input.OpenPass(error))
+        return InputFault(error);
     std::string out;
     out.reserve(1 << 20);
     bool written = true;
@@ -205,10 +218,16 @@ int RunCsvCases(const std::string& path, const std::string& text, bool measured)
             out += ',', AppendCsvCell(out, name);
     EndCsvRecord(out);
 
-    CsvReader reader(text);
+    CsvReader reader(input.Source());
     CsvRecord row;
     reader.Next(row); // the header
-    while (reader.Next(row)) {
+    long long rows = 0;
+    long long notRun = 0;
+    while (written && reader.Next(row)) {
+        // The file changed since it was checked.
+        if (row.cells.size() != fields.size())
+            return CsvFault(path, row.line, "the file changed while it was read");
+        ++rows;
         // Each row is a fresh case in a freshly loaded results window.
         CaseBuilder builder;
         std::optional<CaseFileError> fault;
@@ -223,6 +242,7 @@ int RunCsvCases(const std::string& path, const std::string& text, bool measured)
         for (const std::string& cell : row.cells)
             AppendCsvCell(out, cell), out += ',';
         if (fault) {
+            ++notRun;
             out.append(kOutputs.size(), ',');
             AppendCsvCell(out, fault->message);
             if (measured)
@@ -230,13 +250,15 @@ int RunCsvCases(const std::string& path, const std::string& text, bool measured)
         } else {
             MainFieldSet& main = builder.Fields();
             ResultFieldSet results = ResultFieldSet::AfterLoad(main.rbCO2);
-            const std::optional<CalculationError> error = RunCalculation(main, results);
+            const std::optional<CalculationError> calculationError = RunCalculation(main, results);
             for (const Output& output : kOutputs)
                 AppendCsvCell(out, output.value(results)), out += ',';
-            if (error)
-                AppendCsvCell(out, error->message);
+            if (calculationError) {
+                ++notRun;
+                AppendCsvCell(out, calculationError->message);
+            }
             if (measured) {
-                const MeasuredOpinion opinion = OpinionOn(main, error.has_value());
+                const MeasuredOpinion opinion = OpinionOn(main, calculationError.has_value());
                 for (std::string_view cell : MeasuredCells(opinion))
                     out += ',', AppendCsvCell(out, cell);
             }
@@ -244,13 +266,21 @@ int RunCsvCases(const std::string& path, const std::string& text, bool measured)
         EndCsvRecord(out);
 
         if (out.size() > (1 << 20) - 4096) {
-            written = written && WriteOut(out);
+            written = WriteStandardOutput(out);
             out.clear();
         }
     }
-    written = written && WriteOut(out);
-    if (!written || std::fflush(stdout) != 0)
+    if (written && (reader.Error() || input.FailedReading()))
+        return ReaderFault(input, reader, path);
+    written = written && WriteStandardOutput(out);
+    if (!written || !StandardOutputWritten())
         return OutputFailed();
+    // A row's fault is in its own column; the count tells it without reading
+    // them all.
+    if (notRun > 0)
+        std::cerr << "cryoshrink-cli: " << path << ": " << notRun << " of " << rows
+                  << (rows == 1 ? " row" : " rows")
+                  << " stopped or refused; see the error column\n";
     return 0;
 }
 
@@ -290,11 +320,11 @@ int RunCalcCommand(std::span<const std::string_view> args)
         return UsageFault(csv ? "no CSV file given" : "no case file given");
 
     ApplyDecimalSeparator(mark);
+    if (csv)
+        return RunCsvCases(*path, measured);
     std::string error;
     const std::optional<std::string> text = ReadTextFile(*path, error);
-    if (!text) {
-        std::cerr << "cryoshrink-cli: " << error << '\n';
-        return 2;
-    }
-    return csv ? RunCsvCases(*path, *text, measured) : RunOneCase(*path, *text, measured);
+    if (!text)
+        return InputFault(error);
+    return RunOneCase(*path, *text, measured);
 }

@@ -1,11 +1,10 @@
 #include "casefile.h"
 
+#include "engine/calculationrun.h"
+#include "fileio/readfile.h"
 #include "numbertext/numbertext.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <unordered_map>
 
 namespace {
@@ -181,7 +180,7 @@ std::optional<CaseFileError> CaseBuilder::Set(std::string_view name, std::string
 {
     const std::optional<std::size_t> index = SlotIndex(name);
     if (!index)
-        return CaseFileError{line, "unknown field \"" + std::string(name) + "\""};
+        return CaseFileError{line, "unknown field " + QuotedForMessage(std::string(name))};
     return Set(*index, text, line);
 }
 
@@ -201,8 +200,8 @@ std::optional<CaseFileError> CaseBuilder::Set(std::size_t field, std::string_vie
     if (text != "0" && text != "1") {
         const char* allowed =
             slot.kind == Kind::Index ? "0 (Immersion Bath) or 1 (Batch Freezer)" : "0 or 1";
-        return CaseFileError{line, std::string(name) + " takes " + allowed + ", not \"" +
-                                       std::string(text) + "\""};
+        return CaseFileError{line, std::string(name) + " takes " + allowed + ", not " +
+                                       QuotedForMessage(std::string(text))};
     }
     const bool one = text == "1";
     if (slot.kind == Kind::Index) {
@@ -256,12 +255,15 @@ CaseFile ParseCaseFile(std::string_view text)
     int lineNumber = 0;
     while (!text.empty()) {
         ++lineNumber;
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-        if (line.ends_with('\r'))
-            line.remove_suffix(1);
-        if (TrimBlanks(line).empty() || line.starts_with('#'))
+        // A line ends at CR LF, LF or a lone CR, as in the materials file.
+        const std::size_t end = text.find_first_of("\r\n");
+        const std::string_view line = text.substr(0, end);
+        if (end == std::string_view::npos)
+            text = {};
+        else
+            text.remove_prefix(end + (text.substr(end, 2) == "\r\n" ? 2 : 1));
+        const std::string_view content = TrimBlanks(line);
+        if (content.empty() || content.starts_with('#'))
             continue;
         const std::size_t equals = line.find('=');
         if (equals == std::string_view::npos)
@@ -303,23 +305,17 @@ std::vector<std::pair<std::string, const std::string*>> MainTexts(const MainFiel
     return texts;
 }
 
+std::string ReadFaultMessage(const std::string& path, const FileFault& fault)
+{
+    const bool opening = fault.kind == ReadFault::Missing || fault.kind == ReadFault::CannotOpen;
+    return (opening ? "cannot open " : "cannot read ") + path + ": " + DescribeFault(fault);
+}
+
 std::optional<std::string> ReadTextFile(const std::string& path, std::string& error)
 {
-    std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored)) {
-        error = path + " is a folder";
-        return std::nullopt;
-    }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        error = "cannot open " + path;
-        return std::nullopt;
-    }
-    std::ostringstream content;
-    content << file.rdbuf();
-    if (file.bad()) {
-        error = "cannot read " + path;
-        return std::nullopt;
-    }
-    return content.str();
+    FileFault fault;
+    std::optional<std::string> text = ReadWholeFile(path, fault);
+    if (!text)
+        error = ReadFaultMessage(path, fault);
+    return text;
 }

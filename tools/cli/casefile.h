@@ -4,6 +4,7 @@
 // from a case file (one name=text per line) or from a row of a CSV file.
 
 #include "engine/fieldset.h"
+#include "fileio/readfile.h"
 
 #include <optional>
 #include <string>
@@ -69,8 +70,9 @@ struct CaseFile {
 };
 
 // Reads a case file's text: one name=text per line, where text is everything
-// after the first "=" up to the end of the line, blanks kept (a trailing CR
-// is dropped). Empty lines and lines starting with "#" are skipped.
+// after the first "=" up to the end of the line, blanks kept. A line ends at
+// CR LF, LF or a lone CR. Blank lines and lines whose first character after
+// any blanks is "#" are skipped.
 CaseFile ParseCaseFile(std::string_view text);
 
 // The decimal mark an argument "--decimal-separator=." or "=," chooses.
@@ -86,5 +88,9 @@ void ApplyDecimalSeparator(std::optional<char> chosen);
 // The main window's texts by name, in the order of the field set.
 std::vector<std::pair<std::string, const std::string*>> MainTexts(const MainFieldSet& fields);
 
-// The whole content of a file, or nothing with a message in `error`.
+// "cannot open PATH: ..." or "cannot read PATH: ...".
+std::string ReadFaultMessage(const std::string& path, const FileFault& fault);
+
+// The whole content of a file of at most kMostInputBytes, or nothing with a
+// message in `error`.
 std::optional<std::string> ReadTextFile(const std::string& path, std::string& error);

@@ -1,68 +1,118 @@
 #include "csv.h"
 
-CsvReader::CsvReader(std::string_view text) : m_text(text)
+#include <algorithm>
+#include <climits>
+
+namespace {
+constexpr std::size_t kChunk = std::size_t{1} << 16;
+}
+
+CsvReader::CsvReader(ByteSource& source) : m_source(source), m_buffer(kChunk)
 {
-    if (m_text.starts_with("\xEF\xBB\xBF"))
-        m_text.remove_prefix(3);
+    if (Peek() == 0xEF && Peek(1) == 0xBB && Peek(2) == 0xBF)
+        m_position = 3;
+}
+
+CsvReader::CsvReader(std::string_view text)
+    : m_text(std::make_unique<TextSource>(text)), m_source(*m_text), m_buffer(kChunk)
+{
+    if (Peek() == 0xEF && Peek(1) == 0xBB && Peek(2) == 0xBF)
+        m_position = 3;
+}
+
+int CsvReader::Peek(std::size_t ahead)
+{
+    while (m_position + ahead >= m_end && !m_ended) {
+        // What is left moves to the front; the rest of the buffer is filled.
+        std::copy(m_buffer.begin() + static_cast<std::ptrdiff_t>(m_position),
+                  m_buffer.begin() + static_cast<std::ptrdiff_t>(m_end), m_buffer.begin());
+        m_end -= m_position;
+        m_position = 0;
+        const std::size_t got = m_source.Read(m_buffer.data() + m_end, m_buffer.size() - m_end);
+        m_end += got;
+        m_ended = got == 0;
+    }
+    if (m_position + ahead >= m_end)
+        return -1;
+    return static_cast<unsigned char>(m_buffer[m_position + ahead]);
+}
+
+bool CsvReader::Skip(std::size_t count)
+{
+    m_position += count;
+    m_recordBytes += count;
+    if (m_recordBytes <= kMostCsvRecordBytes)
+        return true;
+    m_error =
+        CsvError{m_line, "a row longer than " + std::to_string(kMostCsvRecordBytes >> 10) + " KB"};
+    return false;
+}
+
+void CsvReader::NextLine()
+{
+    if (m_line < INT_MAX)
+        ++m_line;
 }
 
 // A line break ends a record: LF, or CR LF. A lone CR is text.
-bool CsvReader::AtLineEnd() const
+bool CsvReader::AtLineEnd()
 {
-    const char c = m_text[m_position];
-    return c == '\n' ||
-           (c == '\r' && m_position + 1 < m_text.size() && m_text[m_position + 1] == '\n');
+    const int c = Peek();
+    return c == '\n' || (c == '\r' && Peek(1) == '\n');
 }
 
 bool CsvReader::ReadCell(std::string& cell, bool& quoted)
 {
     cell.clear();
-    const std::size_t size = m_text.size();
-    if (m_position < size && m_text[m_position] == '"') {
+    if (Peek() == '"') {
         quoted = true;
         const int opened = m_line;
-        ++m_position;
+        if (!Skip())
+            return false;
         for (;;) {
-            if (m_position >= size) {
+            const int c = Peek();
+            if (c < 0) {
                 m_error = CsvError{opened, "a quoted field is not closed"};
                 return false;
             }
-            const char c = m_text[m_position++];
+            if (!Skip())
+                return false;
             if (c == '"') {
-                if (m_position < size && m_text[m_position] == '"') {
+                if (Peek() == '"') {
                     cell += '"';
-                    ++m_position;
+                    if (!Skip())
+                        return false;
                     continue;
                 }
                 break;
             }
             if (c == '\n')
-                ++m_line;
-            cell += c;
+                NextLine();
+            cell += static_cast<char>(c);
         }
-        if (m_position < size && m_text[m_position] != ',' && !AtLineEnd()) {
+        if (Peek() >= 0 && Peek() != ',' && !AtLineEnd()) {
             m_error = CsvError{m_line, "text after the closing quote of a field"};
             return false;
         }
         return true;
     }
-    const std::size_t start = m_position;
-    while (m_position < size && m_text[m_position] != ',' && !AtLineEnd()) {
-        if (m_text[m_position] == '"') {
+    for (int c = Peek(); c >= 0 && c != ',' && !AtLineEnd(); c = Peek()) {
+        if (c == '"') {
             m_error = CsvError{m_line, "a quote inside a field that is not quoted"};
             return false;
         }
-        ++m_position;
+        cell += static_cast<char>(c);
+        if (!Skip())
+            return false;
     }
-    cell.assign(m_text.substr(start, m_position - start));
     return true;
 }
 
 bool CsvReader::Next(CsvRecord& record)
 {
-    const std::size_t size = m_text.size();
-    while (!m_error && m_position < size) {
+    while (!m_error && Peek() >= 0) {
         record.line = m_line;
+        m_recordBytes = 0;
         std::size_t count = 0;
         bool quoted = false;
         for (;;) {
@@ -70,11 +120,13 @@ bool CsvReader::Next(CsvRecord& record)
                 record.cells.emplace_back();
             if (!ReadCell(record.cells[count++], quoted))
                 return false;
-            if (m_position >= size)
+            const int c = Peek();
+            if (c < 0)
                 break;
-            if (m_text[m_position] == ',') {
-                ++m_position;
-                if (m_position < size)
+            if (c == ',') {
+                if (!Skip())
+                    return false;
+                if (Peek() >= 0)
                     continue;
                 // A comma at the very end leaves an empty last field.
                 if (count == record.cells.size())
@@ -82,8 +134,8 @@ bool CsvReader::Next(CsvRecord& record)
                 record.cells[count++].clear();
                 break;
             }
-            m_position += m_text[m_position] == '\r' ? 2 : 1;
-            ++m_line;
+            m_position += c == '\r' ? 2 : 1;
+            NextLine();
             break;
         }
         record.cells.resize(count);

@@ -4,6 +4,9 @@
 // records by line breaks, a field with a comma, a quote or a line break
 // enclosed in quotes, a quote inside doubled.
 
+#include "fileio/bytesource.h"
+
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,10 +22,16 @@ struct CsvError {
     std::string message;
 };
 
-// Reads records one at a time. Records end at CR LF or LF; the last one may
-// end without a line break. Empty lines are skipped.
+// A record longer than this is refused rather than held: the input is then
+// no table of cases (a device or a binary file given by mistake).
+inline constexpr std::size_t kMostCsvRecordBytes = std::size_t{256} << 10;
+
+// Reads records one at a time, pulling the input piece by piece, so that its
+// memory stays the same whatever the input's length. Records end at CR LF or
+// LF; the last one may end without a line break. Empty lines are skipped.
 class CsvReader {
 public:
+    explicit CsvReader(ByteSource& source);
     explicit CsvReader(std::string_view text);
 
     // The next record, into `record`, whose cells are reused. False at the
@@ -32,11 +41,21 @@ public:
     const std::optional<CsvError>& Error() const { return m_error; }
 
 private:
-    bool AtLineEnd() const;
+    // The byte `ahead` places on, or -1 past the end of the input.
+    int Peek(std::size_t ahead = 0);
+    // Moves on; false, with the fault, once the record is too long.
+    bool Skip(std::size_t count = 1);
+    void NextLine();
+    bool AtLineEnd();
     bool ReadCell(std::string& cell, bool& quoted);
 
-    std::string_view m_text;
+    std::unique_ptr<TextSource> m_text; // when reading a text in memory
+    ByteSource& m_source;
+    std::vector<char> m_buffer;
     std::size_t m_position = 0;
+    std::size_t m_end = 0; // the buffer holds input up to here
+    bool m_ended = false;
+    std::size_t m_recordBytes = 0;
     int m_line = 1;
     std::optional<CsvError> m_error;
 };

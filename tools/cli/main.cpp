@@ -1,6 +1,10 @@
 #include "commands.h"
+#include "output.h"
 
+#include <csignal>
 #include <iostream>
+#include <new>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
@@ -13,14 +17,15 @@ constexpr std::string_view kUsage =
     "       cryoshrink-cli materials decode metalEnc.dat\n"
     "       cryoshrink-cli report [--decimal-separator=.|,] CASEFILE -o REPORT.pdf\n";
 
-} // namespace
-
-int main(int argc, char** argv)
+int RunCommand(const std::vector<std::string_view>& args)
 {
-    std::vector<std::string_view> args(argv + 1, argv + argc);
-    if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+    if (args.empty()) {
+        std::cerr << kUsage;
+        return 2;
+    }
+    if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
         std::cout << kUsage;
-        return args.empty() ? 2 : 0;
+        return 0;
     }
     const std::string_view command = args[0];
     const std::span<const std::string_view> rest(args.data() + 1, args.size() - 1);
@@ -32,4 +37,29 @@ int main(int argc, char** argv)
         return RunReportCommand(rest);
     std::cerr << "cryoshrink-cli: unknown command '" << command << "'\n" << kUsage;
     return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+#ifdef SIGXFSZ
+    // Past a file-size limit a write should fail and be reported, not end the
+    // tool halfway with a partial file left behind.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
+    int status = 2;
+    try {
+        status = RunCommand(std::vector<std::string_view>(argv + 1, argv + argc));
+    } catch (const std::bad_alloc&) {
+        std::cerr << "cryoshrink-cli: there is not enough memory\n";
+        return 2;
+    } catch (const std::length_error&) {
+        std::cerr << "cryoshrink-cli: there is not enough memory\n";
+        return 2;
+    }
+    // Whatever a command printed must have arrived before it counts as done.
+    if (!StandardOutputWritten())
+        return OutputFailed();
+    return status;
 }

@@ -1,12 +1,13 @@
 #include "commands.h"
 
+#include "output.h"
+
+#include "fileio/readfile.h"
 #include "materials/materialsfile.h"
 #include "materials/materialslist.h"
 
 #include <charconv>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <random>
@@ -67,26 +68,29 @@ int Encode(std::span<const std::string_view> args)
     if (input.empty() || output.empty())
         return UsageError("encode needs a materials list and -o with the file to write");
 
-    std::ifstream in{std::string(input), std::ios::binary};
-    if (!in) {
-        std::cerr << "cryoshrink-cli materials: cannot open " << input << "\n";
+    if (SameFile(std::string(input), std::string(output)))
+        return UsageError("the scrambled file would overwrite the materials list");
+
+    FileFault fault;
+    const std::optional<std::string> list = ReadWholeFile(std::string(input), fault);
+    if (!list) {
+        std::cerr << "cryoshrink-cli materials: the materials list \"" << input
+                  << "\" cannot be read: " << DescribeFault(fault) << ".\n";
         return 1;
     }
-    const std::string list((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const ScrambledList scrambled =
-        ScrambleMaterialsList(list, seed ? *seed : std::random_device{}());
+        ScrambleMaterialsList(*list, seed ? *seed : std::random_device{}());
     if (!scrambled.problems.empty()) {
-        for (const std::string& problem : scrambled.problems)
-            std::cerr << input << ": " << problem << "\n";
-        std::cerr << "cryoshrink-cli materials: nothing written\n";
+        std::cerr << ListedProblems(std::string(input) + ": ", scrambled.problems,
+                                    static_cast<std::size_t>(scrambled.nProblemsNotKept))
+                  << "cryoshrink-cli materials: nothing written\n";
         return 1;
     }
 
-    std::ofstream out{std::string(output), std::ios::binary | std::ios::trunc};
-    out << scrambled.sContents;
-    out.close();
-    if (!out) {
-        std::cerr << "cryoshrink-cli materials: cannot write " << output << "\n";
+    std::string error;
+    if (!WriteOutputFile(std::string(output), scrambled.sContents, error)) {
+        if (!error.empty())
+            std::cerr << "cryoshrink-cli materials: " << error << "; nothing written\n";
         return 1;
     }
     std::cerr << scrambled.nMaterials << " materials scrambled into " << output << "\n";
@@ -104,8 +108,8 @@ int Decode(std::span<const std::string_view> args)
         std::cerr << MaterialsReportMessage(report);
         return 1;
     }
-    std::cout << MaterialsListText(*table);
-    std::cout.flush();
+    if (!WriteStandardOutput(MaterialsListText(*table)) || !StandardOutputWritten())
+        return OutputFailed();
     std::cerr << report.nLinesRead << (report.nLinesRead == 1 ? " line" : " lines") << " read from "
               << report.sPath << "\n"
               << MaterialsReportMessage(report);

@@ -1,5 +1,6 @@
 #include "casefile.h"
 #include "commands.h"
+#include "output.h"
 
 #include "engine/calculation.h"
 #include "engine/pagechecks.h"
@@ -16,7 +17,8 @@
 namespace {
 
 constexpr std::string_view kReportUsage =
-    "usage: cryoshrink-cli report [--decimal-separator=.|,] CASEFILE -o REPORT.pdf\n";
+    "usage: cryoshrink-cli report [--decimal-separator=.|,] CASEFILE -o REPORT.pdf\n"
+    "       (-o - writes the PDF to standard output)\n";
 
 int UsageError(const std::string& message)
 {
@@ -57,6 +59,8 @@ int RunReportCommand(std::span<const std::string_view> args)
         return UsageError("no case file");
     if (!outputPath || outputPath->empty())
         return UsageError("no output file (-o REPORT.pdf)");
+    if (SameFile(*casePath, *outputPath))
+        return UsageError("the report would overwrite the case file");
 
     ApplyDecimalSeparator(separator);
 
@@ -102,9 +106,10 @@ int RunReportCommand(std::span<const std::string_view> args)
         if (type == QtCriticalMsg || type == QtFatalMsg)
             std::cerr << "cryoshrink-cli report: " << message.toStdString() << "\n";
     });
-    // Drawing text needs a GUI application, not a screen.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Drawing text needs a GUI application, not a screen: whatever platform
+    // the session names (a display that is gone, over ssh or from cron), the
+    // page is drawn off screen.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     int argc = 1;
     char name[] = "cryoshrink-cli";
     char* argv[] = {name, nullptr};
@@ -112,9 +117,17 @@ int RunReportCommand(std::span<const std::string_view> args)
 
     input.logo = ResultsWindowLogo().toImage();
     input.logoBoxTwips = QSizeF(kLogoBoxTwips, kLogoBoxTwips);
-    QString writeError;
-    if (!WriteReportPdf(QString::fromStdString(*outputPath), input, &writeError)) {
-        std::cerr << "cryoshrink-cli report: " << writeError.toStdString() << "\n";
+    const std::optional<QByteArray> pdf = ReportPdf(input);
+    if (!pdf) {
+        std::cerr << "cryoshrink-cli report: cannot draw the page; nothing written\n";
+        return 1;
+    }
+    std::string writeError;
+    if (!WriteOutputFile(*outputPath,
+                         std::string_view(pdf->constData(), static_cast<std::size_t>(pdf->size())),
+                         writeError)) {
+        if (!writeError.empty())
+            std::cerr << "cryoshrink-cli report: " << writeError << "\n";
         return 1;
     }
     return 0;
