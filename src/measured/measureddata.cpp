@@ -1,7 +1,7 @@
 #include "measured/measureddata.h"
 
-#include <fstream>
-#include <iterator>
+#include "fileio/readfile.h"
+
 #include <optional>
 
 namespace {
@@ -10,13 +10,8 @@ std::optional<std::string> FileText(const std::filesystem::path& path)
 {
     if (path.empty())
         return std::nullopt;
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return std::nullopt;
-    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad())
-        return std::nullopt;
-    return text;
+    FileFault fault;
+    return ReadWholeFile(path, fault);
 }
 
 void AddProblems(std::vector<std::string>& to, std::string_view file,

@@ -98,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "cases.csv: 3 of 6 rows stopped or refused; see the error column\n"},
         // Rows the main window would not let reach Calculate: each names
         // its field, its text and the rule in the error column.
-        GoldenCase{"CsvRowsRefused", "--csv --decimal-separator=.", "refused.csv", 0},
+        GoldenCase{"CsvRowsRefused", "--csv --decimal-separator=.", "refused.csv", 0,
+                   "refused.csv: 11 of 12 rows stopped or refused; see the error column\n"},
         GoldenCase{"OptionsInAnyOrder", "--decimal-separator=. --csv", "cases.csv", 0,
                    "cases.csv: 3 of 6 rows stopped or refused; see the error column\n"},
         // The measured opinion from the data files beside the tool.
@@ -108,7 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
         GoldenCase{"MeasuredNoteOnly", "--measured --decimal-separator=.", "measured_brass.case",
                    0},
         GoldenCase{"MeasuredCsvColumns", "--csv --measured --decimal-separator=.",
-                   "measured_cases.csv", 0}),
+                   "measured_cases.csv", 0,
+                   "measured_cases.csv: 2 of 5 rows stopped or refused; see the error column\n"}),
     [](const testing::TestParamInfo<GoldenCase>& info) { return info.param.name; });
 
 struct FaultCase {
