@@ -8,8 +8,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
   qt6-base-dev
   fonts-wine fonts-dejavu-core fontconfig locales
-  xvfb xauth imagemagick poppler-utils
-  cups cups-client cups-bsd printer-driver-cups-pdf
+  xvfb xauth imagemagick poppler-utils ghostscript
+  cups cups-client cups-bsd printer-driver-cups-pdf libcups2-dev
 )
 
 missing=()

@@ -20,6 +20,8 @@ constexpr double kLabelColumn = 3.0;
 constexpr double kHeaderColumn = 4.5;
 constexpr double kValueColumn = 7.0;
 constexpr double kFactorColumn = 18.5;
+// What a cut product name leaves free before the factor column.
+constexpr double kColumnGap = 0.2;
 
 QString Text(const std::string& text)
 {
@@ -103,8 +105,17 @@ void modPrintResult::PrintAt(double x, double y, const QString& text)
 {
     const double xTwips = RoundHalfEven(x * kTwipsPerCm, 0) + m_nOffsetX;
     const double yTwips = RoundHalfEven(y * kTwipsPerCm, 0) + m_nOffsetY;
-    m_printer.PrintText(xTwips, yTwips, text);
+    // A line is never wrapped, so that every line stays where the layout
+    // puts it; what does not fit the page is cut short visibly instead.
+    const double room = m_printer.PrintableWidthTwips() - xTwips;
+    m_printer.PrintText(xTwips, yTwips, m_printer.Elided(text, room));
     m_nLastY = y;
+}
+
+void modPrintResult::PrintInColumn(double x, double y, const QString& text, double rightCm)
+{
+    const double room = (rightCm - x) * kTwipsPerCm;
+    PrintAt(x, y, m_printer.Elided(text, room));
 }
 
 void modPrintResult::SetStyle(bool bold, bool underline)
@@ -176,7 +187,8 @@ void modPrintResult::PrintProductMix()
     for (std::size_t row = 0; row < main.dfsProd.size(); ++row) {
         if (row > 0 && main.dfsProd[row].empty())
             continue;
-        PrintAt(kLabelColumn, NextLine(1), Text(main.dfsProd[row]));
+        PrintInColumn(kLabelColumn, NextLine(1), Text(main.dfsProd[row]),
+                      kFactorColumn - kColumnGap);
         PrintAt(kFactorColumn, m_nLastY, Text(main.dfnFactor[row]));
     }
 

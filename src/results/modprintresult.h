@@ -19,7 +19,8 @@ public:
     void PrintResults();
 
     void SetPrinterFont(const QString& name, double size);
-    // x and y in centimetres; y is the top of the text line.
+    // x and y in centimetres; y is the top of the text line. A text wider
+    // than the rest of the printable area is cut short with an ellipsis.
     void PrintAt(double x, double y, const QString& text);
 
     void PrintHeader();
@@ -30,6 +31,8 @@ public:
     double LastY() const { return m_nLastY; }
 
 private:
+    // As PrintAt, the text cut short to end before `rightCm` as well.
+    void PrintInColumn(double x, double y, const QString& text, double rightCm);
     void SetStyle(bool bold, bool underline);
     double NextLine(int lines) const { return m_nLastY + lines * m_nLineStep; }
     void PrintHeading(double y, const QString& text);

@@ -13,7 +13,8 @@ class QWidget;
 class PrintFeedback {
 public:
     virtual ~PrintFeedback() = default;
-    // No printer to print on: true when the user wants the page as a PDF file.
+    // No printer, or one that cannot take the page: true when the user wants
+    // the page as a PDF file.
     virtual bool OfferPdfInstead(const QString& message) = 0;
     // The PDF file to write, or an empty text when the user cancels.
     virtual QString AskPdfFileName() = 0;
@@ -30,6 +31,10 @@ public:
 private:
     QWidget* m_parent;
 };
+
+// A PDF file's name as the user typed it, with ".pdf" added when it lacks
+// that ending.
+QString WithPdfSuffix(const QString& path);
 
 enum class PrintOutcome { Printed, SavedAsPdf, Cancelled, Failed };
 

@@ -14,4 +14,9 @@ public:
     virtual void SetUnderline(bool underline) = 0;
     virtual void PrintText(double xTwips, double yTwips, const QString& text) = 0;
     virtual void DrawPicture(const QImage& picture, const QRectF& twips) = 0;
+    // The printable area's width.
+    virtual double PrintableWidthTwips() const = 0;
+    // The text as it fits `widthTwips` in the current font: whole, or cut
+    // short with an ellipsis.
+    virtual QString Elided(const QString& text, double widthTwips) const = 0;
 };

@@ -12,9 +12,9 @@
 
 #include <filesystem>
 
-void PaintReport(QPainter& painter, const ReportInput& input)
+void PaintReport(QPainter& painter, const ReportInput& input, const QRectF& printableTwips)
 {
-    PainterCanvas canvas(painter);
+    PainterCanvas canvas(painter, printableTwips);
     modPrintResult report(canvas, input);
     report.PrintResults();
 }
@@ -26,16 +26,20 @@ std::optional<QByteArray> ReportPdf(const ReportInput& input)
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
-        writer.setResolution(1440);
-        writer.setPageLayout(
-            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        writer.setResolution(kReportDotsPerInch);
+        const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                 QMarginsF(0, 0, 0, 0));
+        writer.setPageLayout(layout);
         writer.setTitle(QString("%1 - %2 Results").arg(Maker::Name, Maker::ProductLine));
         writer.setCreator(QString("%1 %2").arg(Maker::ProductLine, Maker::Version));
 
         QPainter painter;
         if (!painter.begin(&writer))
             return std::nullopt;
-        PaintReport(painter, input);
+        constexpr double kTwipsPerPoint = 20.0;
+        const QRectF sheet = layout.fullRectPoints();
+        PaintReport(painter, input,
+                    QRectF(0, 0, sheet.width() * kTwipsPerPoint, sheet.height() * kTwipsPerPoint));
         if (!painter.end())
             return std::nullopt;
     }

@@ -6,14 +6,20 @@
 #include "results/reportinput.h"
 
 #include <QByteArray>
+#include <QRectF>
 #include <QString>
 
 #include <optional>
 
 class QPainter;
 
-// Lays the report out with a painter already begun on its device.
-void PaintReport(QPainter& painter, const ReportInput& input);
+// The resolution of every device the report is drawn on: one dot a twip.
+inline constexpr int kReportDotsPerInch = 1440;
+
+// Lays the report out with a painter already begun on its device, whose
+// origin is the sheet's top-left corner; `printableTwips` is the printable
+// area on the sheet, where the page's positions start.
+void PaintReport(QPainter& painter, const ReportInput& input, const QRectF& printableTwips);
 
 // The report as a one-page A4 PDF whose printable area is the whole page;
 // nothing when the page could not be drawn.

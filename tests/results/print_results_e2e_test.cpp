@@ -2,10 +2,12 @@
 // printer, a CUPS queue that writes PDF files, and is found there.
 
 #include "pdfwords.h"
+#include "recordingcanvas.h"
 #include "reportfixtures.h"
 #include "results/frmresults.h"
 #include "results/modprintresult.h"
 #include "results/printresults.h"
+#include "results/reportpage.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -15,8 +17,11 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QtTest>
 
+#include <map>
+#include <set>
 #include <memory>
 
 #ifdef Q_OS_UNIX
@@ -31,11 +36,13 @@ public:
     bool OfferPdfInstead(const QString& message) override
     {
         messages << message;
-        return false;
+        return !pdfPath.isEmpty();
     }
-    QString AskPdfFileName() override { return {}; }
+    QString AskPdfFileName() override { return pdfPath; }
     void ReportFailure(const QString& message) override { messages << message; }
     QStringList messages;
+    // The file the user names when offered a PDF; empty declines the offer.
+    QString pdfPath;
 };
 
 // The folder cups-pdf writes into for the user running the test.
@@ -60,6 +67,120 @@ QString CupsPdfFolder()
     }
 #endif
     return folder.replace("${HOME}", home).replace("${USER}", name);
+}
+
+// The page cups-pdf wrote for the job that printed `customer`, waiting for
+// it as long as the queue may take; empty when none came.
+QString WaitForPrintedPage(const QString& customer, const QDateTime& started,
+                           std::vector<PdfWord>* words)
+{
+    const QDir folder(CupsPdfFolder());
+    for (int attempt = 0; attempt < 120; ++attempt) {
+        QTest::qWait(500);
+        for (const QFileInfo& file : folder.entryInfoList({"*.pdf"}, QDir::Files, QDir::Time)) {
+            if (file.lastModified() < started)
+                break;
+            *words = ReadPdfWords(file.filePath());
+            if (AllText(*words).contains(customer))
+                return file.filePath();
+        }
+    }
+    return {};
+}
+
+QString UniqueCustomer(const char* what)
+{
+    return QString("%1 %2 %3")
+        .arg(what)
+        .arg(QCoreApplication::applicationPid())
+        .arg(QDateTime::currentMSecsSinceEpoch());
+}
+
+// Runs a CUPS command; false when it could not run or failed.
+bool Cups(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0;
+}
+
+QString Output(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(10000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// A cups-pdf queue of the test's own, beside the default one and removed
+// when the test ends however it ends. `ppd` gives the queue's printable
+// area; the default is the whole sheet.
+class OwnQueue {
+public:
+    OwnQueue(const char* role, const QString& ppd)
+        : m_name(QString("Cryo%1%2").arg(role).arg(QCoreApplication::applicationPid()))
+    {
+        m_added = Cups("lpadmin", {"-p", m_name, "-E", "-v", "cups-pdf:/", "-P", ppd});
+        if (m_added)
+            Cups("lpadmin", {"-p", m_name, "-o", "printer-error-policy=abort-job", "-o",
+                             "pdftops-renderer-default=pdftocairo"});
+    }
+    ~OwnQueue()
+    {
+        if (m_added) {
+            Cups("cancel", {"-a", m_name});
+            Cups("lpadmin", {"-x", m_name});
+        }
+    }
+    OwnQueue(const OwnQueue&) = delete;
+    OwnQueue& operator=(const OwnQueue&) = delete;
+
+    bool Added() const { return m_added; }
+    const QString& Name() const { return m_name; }
+
+private:
+    QString m_name;
+    bool m_added = false;
+};
+
+const QString kCupsPdfPpd = "/usr/share/ppd/cups-pdf/CUPS-PDF_noopt.ppd";
+
+// A copy of the cups-pdf driver description whose A4 sheet keeps the given
+// margins, in points, unprintable.
+QString PpdWithMargins(const QString& folder, int left, int bottom, int right, int top)
+{
+    QFile original(kCupsPdfPpd);
+    if (!original.open(QIODevice::ReadOnly))
+        return {};
+    QString text = QString::fromLatin1(original.readAll());
+    static const QRegularExpression a4(R"(\*ImageableArea A4/A4: "[^"]*")");
+    text.replace(a4, QString("*ImageableArea A4/A4: \"%1 %2 %3 %4\"")
+                         .arg(left)
+                         .arg(bottom)
+                         .arg(595 - right)
+                         .arg(842 - top));
+    const QString path = QDir(folder).filePath("margins.ppd");
+    QFile copy(path);
+    if (!copy.open(QIODevice::WriteOnly) || copy.write(text.toLatin1()) < 0)
+        return {};
+    return path;
+}
+
+// Where the ink of a PDF page lies, in pixels at 300 dpi.
+QRect InkBox(const QString& pdf, const QString& base)
+{
+    QProcess pdftoppm;
+    pdftoppm.start("pdftoppm", {"-gray", "-r", "300", "-singlefile", pdf, base});
+    if (!pdftoppm.waitForFinished(60000) || pdftoppm.exitCode() != 0)
+        return {};
+    const QImage page(base + ".pgm");
+    QRect ink;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (qGray(page.pixel(x, y)) < 128)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
 }
 
 bool PrintsToPdfFiles(const QString& printer)
@@ -108,23 +229,10 @@ private slots:
         QVERIFY2(feedback->messages.isEmpty(), qPrintable(feedback->messages.join('\n')));
 
         // cups-pdf writes the file a few seconds after the job is queued.
-        const QDir folder(CupsPdfFolder());
-        QString printed;
         std::vector<PdfWord> words;
-        for (int attempt = 0; attempt < 120 && printed.isEmpty(); ++attempt) {
-            QTest::qWait(500);
-            for (const QFileInfo& file : folder.entryInfoList({"*.pdf"}, QDir::Files, QDir::Time)) {
-                if (file.lastModified() < started)
-                    break;
-                words = ReadPdfWords(file.filePath());
-                if (AllText(words).contains(customer)) {
-                    printed = file.filePath();
-                    break;
-                }
-            }
-        }
+        const QString printed = WaitForPrintedPage(customer, started, &words);
         QVERIFY2(!printed.isEmpty(),
-                 qPrintable("no printed page in " + folder.path() + " for " + m_printer));
+                 qPrintable("no printed page in " + CupsPdfFolder() + " for " + m_printer));
 
         QProcess pdfinfo;
         pdfinfo.start("pdfinfo", {printed});
@@ -164,32 +272,168 @@ private slots:
         QFile::remove(printed);
     }
 
-    void stoppedPrinterFailsAndSaysSo()
+    // The printed page stands where the saved PDF (and so the command-line
+    // tool's, which is drawn the same way) puts every word: positions count
+    // from the printer's printable area, with no margins of Qt's own on top.
+    // Long texts are cut alike on both.
+    void printedPageMatchesTheSavedPdf_data()
     {
-        // A second queue that is stopped: set up and removed by the test,
-        // where the user may administer printers.
-        const QString stopped = QString("CryoStopped%1").arg(QCoreApplication::applicationPid());
-        QProcess lpadmin;
-        lpadmin.start("lpadmin", {"-p", stopped, "-v", "cups-pdf:/", "-m", "raw"});
-        if (!lpadmin.waitForFinished(10000) || lpadmin.exitCode() != 0)
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("top");
+        QTest::addColumn<int>("right");
+        QTest::newRow("whole sheet printable") << 0 << 0 << 0;
+        QTest::newRow("printer margins") << 18 << 36 << 24;
+    }
+
+    void printedPageMatchesTheSavedPdf()
+    {
+        QFETCH(int, left);
+        QFETCH(int, top);
+        QFETCH(int, right);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString ppd = left == 0 && top == 0
+                                ? kCupsPdfPpd
+                                : PpdWithMargins(folder.path(), left, 30, right, top);
+        QVERIFY(!ppd.isEmpty());
+        const OwnQueue queue("Layout", ppd);
+        if (!queue.Added())
             QSKIP("Cannot add a printer queue here (needs the right to administer CUPS)");
-        const auto removeQueue = qScopeGuard([&] {
-            QProcess::execute("lpadmin", {"-x", stopped});
-        });
-        QProcess::execute("cupsdisable", {stopped});
-        QTRY_COMPARE_WITH_TIMEOUT(QPrinterInfo::printerInfo(stopped).state(), QPrinter::Error,
-                                  10000);
+
+        const QDateTime started = QDateTime::currentDateTime().addSecs(-2);
+        const QString customer = UniqueCustomer("Layout");
+        ReportInput report = FullestReport();
+        report.main.dfsNaam = (customer + QString(" Machinefabriek").repeated(8)).toStdString();
+        report.main.dfsProd[2] = QString("Aluminium bronze ").repeated(7).toStdString();
 
         RecordingFeedback feedback;
-        QCOMPARE(PrintResults(FullestReport(), stopped, feedback), PrintOutcome::Failed);
-        QCOMPARE(feedback.messages.size(), 1);
-        QVERIFY(feedback.messages[0].contains(stopped));
-        QVERIFY(feedback.messages[0].contains("nothing was sent"));
+        QCOMPARE(PrintResults(report, queue.Name(), feedback), PrintOutcome::Printed);
+        QVERIFY2(feedback.messages.isEmpty(), qPrintable(feedback.messages.join('\n')));
+        std::vector<PdfWord> printed;
+        const QString printedPath = WaitForPrintedPage(customer, started, &printed);
+        QVERIFY2(!printedPath.isEmpty(), qPrintable("no printed page for " + queue.Name()));
+        const auto removePrinted = qScopeGuard([&] { QFile::remove(printedPath); });
 
-        QProcess lpstat;
-        lpstat.start("lpstat", {"-o", stopped});
-        QVERIFY(lpstat.waitForFinished(10000));
-        QVERIFY(lpstat.readAllStandardOutput().trimmed().isEmpty());
+        const QString savedPath = folder.filePath("saved.pdf");
+        QString error;
+        QVERIFY2(WriteReportPdf(savedPath, report, &error), qPrintable(error));
+        const std::vector<PdfWord> saved = ReadPdfWords(savedPath);
+        QVERIFY(!saved.empty());
+
+        // pdftotext reads the box of a word in the bold made from the
+        // regular face about 0.11 mm further left once the print system has
+        // re-encoded its font, although its ink stands in the same place
+        // (checked below on the rendered pages).
+        std::set<QString> boldWords;
+        RecordingCanvas layout;
+        modPrintResult(layout, report).PrintResults();
+        for (const RecordingCanvas::Text& text : layout.texts)
+            if (text.bold)
+                for (const QString& word : text.text.split(' ', Qt::SkipEmptyParts))
+                    boldWords.insert(word);
+
+        // Words cut short by the printer's narrower area may differ; every
+        // other word stands in both to a tenth of a millimetre.
+        const double offsetX = left * 2.54 / 72.0;
+        const double offsetY = top * 2.54 / 72.0;
+        const double printableRight = (595 - right) * 2.54 / 72.0;
+        int compared = 0;
+        std::map<QString, int> seen;
+        for (const PdfWord& word : saved) {
+            const int occurrence = seen[word.text]++;
+            if (word.text.contains(QChar(0x2026)) || word.xMaxCm + offsetX > printableRight)
+                continue;
+            const auto match = FindPhrase(printed, word.text, occurrence);
+            QVERIFY2(match, qPrintable("not printed: " + word.text));
+            const double toleranceX = boldWords.count(word.text) != 0 ? 0.02 : 0.01;
+            QVERIFY2(qAbs(match->xMinCm - word.xMinCm - offsetX) < toleranceX,
+                     qPrintable(QString("%1 at x %2, saved at %3")
+                                    .arg(word.text)
+                                    .arg(match->xMinCm)
+                                    .arg(word.xMinCm)));
+            QVERIFY2(qAbs(match->yMinCm - word.yMinCm - offsetY) < 0.01,
+                     qPrintable(QString("%1 at y %2, saved at %3")
+                                    .arg(word.text)
+                                    .arg(match->yMinCm)
+                                    .arg(word.yMinCm)));
+            ++compared;
+        }
+        QVERIFY(compared > 150);
+
+        // The ink of both pages, the logo's included, starts in the same
+        // place to a pixel at 300 dpi (0.085 mm).
+        const QRect printedInk = InkBox(printedPath, folder.filePath("printed"));
+        const QRect savedInk = InkBox(savedPath, folder.filePath("saved"));
+        QVERIFY(!printedInk.isEmpty() && !savedInk.isEmpty());
+        const int shiftX = qRound(left * 300 / 72.0);
+        const int shiftY = qRound(top * 300 / 72.0);
+        QVERIFY2(qAbs(printedInk.left() - savedInk.left() - shiftX) <= 1,
+                 qPrintable(QString("%1 %2").arg(printedInk.left()).arg(savedInk.left())));
+        QVERIFY2(qAbs(printedInk.top() - savedInk.top() - shiftY) <= 1,
+                 qPrintable(QString("%1 %2").arg(printedInk.top()).arg(savedInk.top())));
+
+        // Inside the printable area and the product name's column.
+        for (const PdfWord& word : printed) {
+            QVERIFY2(word.xMaxCm < printableRight + 0.01, qPrintable(word.text));
+            if (qAbs(word.yMinCm - offsetY - 9.7) < 0.05 && word.xMinCm < offsetX + 18.0)
+                QVERIFY2(word.xMaxCm < offsetX + 18.5, qPrintable(word.text));
+        }
+        const auto factor = FindPhrase(printed, "12.5", 2);
+        QVERIFY(factor);
+        QVERIFY(qAbs(factor->xMinCm - offsetX - 18.5) < 0.01);
+    }
+
+    // A queue that refuses jobs or is stopped is not sent the page: the user
+    // is told why, in the queue's own words, and offered the same page as a
+    // PDF file instead.
+    void unusableQueueOffersThePageAsPdf_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("refusing jobs") << "cupsreject"
+                                       << "refused the page";
+        QTest::newRow("stopped") << "cupsdisable"
+                                 << "is stopped";
+    }
+
+    void unusableQueueOffersThePageAsPdf()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, said);
+        const OwnQueue queue("Refusing", kCupsPdfPpd);
+        if (!queue.Added())
+            QSKIP("Cannot add a printer queue here (needs the right to administer CUPS)");
+        const QString reason = "Tray 2 is out of paper";
+        QVERIFY(Cups(command, {"-r", reason, queue.Name()}));
+
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        ReportInput report = FullestReport();
+        const QString customer = UniqueCustomer("Refused");
+        report.main.dfsNaam = customer.toStdString();
+        RecordingFeedback feedback;
+        // Typed without its ending: the file gets ".pdf".
+        feedback.pdfPath = folder.filePath("refused");
+
+        QCOMPARE(PrintResults(report, queue.Name(), feedback), PrintOutcome::SavedAsPdf);
+        QCOMPARE(feedback.messages.size(), 1);
+        const QString message = feedback.messages[0];
+        QVERIFY2(message.contains(queue.Name()), qPrintable(message));
+        QVERIFY2(message.contains(said), qPrintable(message));
+        QVERIFY2(message.contains(reason), qPrintable(message));
+        QVERIFY2(message.contains("save the report as a PDF file"), qPrintable(message));
+
+        const QString saved = folder.filePath("refused.pdf");
+        QVERIFY(QFile::exists(saved));
+        QVERIFY(AllText(ReadPdfWords(saved)).contains(customer));
+        // No job was taken, let alone kept waiting.
+        QVERIFY(Output("lpstat", {"-W", "all", "-o", queue.Name()}).trimmed().isEmpty());
+
+        // Declined, nothing is written and nothing is printed.
+        RecordingFeedback declining;
+        QCOMPARE(PrintResults(report, queue.Name(), declining), PrintOutcome::Cancelled);
+        QCOMPARE(declining.messages.size(), 1);
+        QVERIFY(Output("lpstat", {"-W", "all", "-o", queue.Name()}).trimmed().isEmpty());
     }
 
 private:

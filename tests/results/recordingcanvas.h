@@ -32,6 +32,16 @@ public:
             {xTwips / 567.0, yTwips / 567.0, text, m_bold, m_underline, m_fontName, m_points});
     }
     void DrawPicture(const QImage&, const QRectF& twips) override { pictures.push_back(twips); }
+    double PrintableWidthTwips() const override { return printableWidthTwips; }
+    // Every character as wide as the next; a text that does not fit keeps
+    // what fits with "…" as its last character.
+    QString Elided(const QString& text, double widthTwips) const override
+    {
+        if (twipsPerCharacter <= 0 || text.size() * twipsPerCharacter <= widthTwips)
+            return text;
+        const auto kept = static_cast<qsizetype>(widthTwips / twipsPerCharacter) - 1;
+        return kept < 0 ? QString() : text.left(kept) + QChar(0x2026);
+    }
 
     // The first text printed exactly so, or nothing.
     std::optional<Text> Find(const QString& text, int occurrence = 0) const
@@ -44,6 +54,10 @@ public:
 
     std::vector<Text> texts;
     std::vector<QRectF> pictures;
+    // An A4 sheet printable to its edges; texts are never cut unless a
+    // character width is given.
+    double printableWidthTwips = 11906;
+    double twipsPerCharacter = 0;
 
 private:
     QString m_fontName;

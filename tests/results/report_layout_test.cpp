@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -288,6 +289,52 @@ TEST(ReportLayout, FullestPageExtent)
     EXPECT_NEAR(canvas.Find("Residence Time", 1)->yCm, 20.9, kOneTwipCm);
     EXPECT_NEAR(canvas.texts.back().yCm, 26.9, kOneTwipCm);
     EXPECT_EQ(canvas.texts.back().text, DisclaimerLines().back());
+}
+
+// Texts too wide for their place are cut, never wrapped: each keeps its line
+// and column, and ends inside its column and the printable area.
+TEST(ReportLayout, OverLongTextsAreCutToTheirColumn)
+{
+    ReportInput input = FullestReport();
+    input.main.dfsNaam = std::string(137, 'N');
+    input.main.dfsProd[1] = std::string(120, 'P');
+    input.main.dfsLand = std::string(90, 'L');
+    RecordingCanvas canvas;
+    canvas.twipsPerCharacter = 100;
+    canvas.printableWidthTwips = 11906;
+    modPrintResult(canvas, input).PrintResults();
+
+    const auto right = [&](const RecordingCanvas::Text& text) {
+        return text.xCm * 567.0 + text.text.size() * canvas.twipsPerCharacter;
+    };
+    for (const RecordingCanvas::Text& text : canvas.texts)
+        EXPECT_LE(right(text), canvas.printableWidthTwips) << text.text.toStdString();
+
+    const QChar ellipsis(0x2026);
+    const struct {
+        char letter;
+        double y;
+        double rightCm;
+    } cut[] = {{'N', 5.9, 11906 / 567.0}, {'L', 7.1, 11906 / 567.0}, {'P', 9.3, 18.5}};
+    for (const auto& line : cut) {
+        SCOPED_TRACE(line.letter);
+        auto printed = std::find_if(canvas.texts.begin(), canvas.texts.end(), [&](const auto& t) {
+            return t.text.startsWith(QString(line.letter).repeated(3));
+        });
+        ASSERT_NE(printed, canvas.texts.end());
+        EXPECT_TRUE(printed->text.endsWith(ellipsis)) << printed->text.toStdString();
+        EXPECT_NEAR(printed->yCm, line.y, kOneTwipCm);
+        EXPECT_LT(right(*printed), line.rightCm * 567.0);
+        // Cut to the room there is, not shorter.
+        EXPECT_GT(right(*printed), line.rightCm * 567.0 - 600);
+    }
+    // The factor beside a cut name still stands in its own column.
+    EXPECT_NEAR(canvas.Find("12.5", 1)->xCm, 18.5, kOneTwipCm);
+    EXPECT_NEAR(canvas.Find("12.5", 1)->yCm, 9.3, kOneTwipCm);
+    // Texts that fit are left whole.
+    EXPECT_TRUE(canvas.Find("Havenstraat 12"));
+    EXPECT_TRUE(canvas.Find("Steel C45"));
+    EXPECT_TRUE(canvas.Find(DisclaimerLines().at(3)));
 }
 
 TEST(ReportLayout, SmallestPageEndsAt21_5)

@@ -167,6 +167,115 @@ TEST_F(ReportPdf, LogoStandsInItsBox)
     EXPECT_GT((right - left) / pixelsPerCm, 2.0);
 }
 
+TEST_F(ReportPdf, OverLongTextsEndInsideTheirColumns)
+{
+    ReportInput input = FullestReport();
+    QString name;
+    while (name.size() < 137)
+        name += "Machinefabriek ";
+    name.truncate(137);
+    input.main.dfsNaam = name.toStdString();
+    QString product;
+    while (product.size() < 120)
+        product += "Aluminium bronze ";
+    input.main.dfsProd[1] = product.toStdString();
+    const auto words = Render(input, "long.pdf");
+
+    for (const PdfWord& word : words)
+        EXPECT_LT(word.xMaxCm, 21.0) << word.text.toStdString();
+    const QChar ellipsis(0x2026);
+    const struct {
+        QString first;
+        double y;
+        double rightCm;
+    } cut[] = {{"Machinefabriek", 5.9, 21.0}, {"Aluminium", 9.3, 18.5}};
+    for (const auto& line : cut) {
+        const auto first = FindPhrase(words, line.first);
+        ASSERT_TRUE(first) << line.first.toStdString();
+        EXPECT_NEAR(first->yMinCm, line.y, kToleranceCm);
+        std::optional<PdfWord> last;
+        for (const PdfWord& word : words)
+            if (std::abs(word.yMinCm - first->yMinCm) < 0.01 && word.xMinCm < line.rightCm)
+                last = word;
+        ASSERT_TRUE(last);
+        EXPECT_TRUE(last->text.endsWith(ellipsis)) << last->text.toStdString();
+        EXPECT_LT(last->xMaxCm, line.rightCm) << last->text.toStdString();
+        EXPECT_GT(last->xMaxCm, line.rightCm - 1.0) << last->text.toStdString();
+    }
+    ExpectAt(words, "12.5", 18.5, 9.3, 1);
+}
+
+// The logo is kept without loss and without a one-bit mask: a JPEG copy with
+// such a mask drew a grey hairline and a faint box in some viewers. Two
+// renderers draw it clean.
+TEST_F(ReportPdf, LogoIsStoredLosslesslyAndDrawsClean)
+{
+    Render(WithLogo(EmptyReport()), "logo.pdf");
+    QProcess pdfimages;
+    pdfimages.start("pdfimages", {"-list", m_lastPath});
+    ASSERT_TRUE(pdfimages.waitForFinished(30000));
+    const QStringList rows =
+        QString::fromUtf8(pdfimages.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_GE(rows.size(), 3) << rows.join('\n').toStdString();
+    for (const QString& row : rows.mid(2)) {
+        const QStringList columns = row.simplified().split(' ');
+        ASSERT_GE(columns.size(), 10);
+        EXPECT_NE(columns[8], "jpeg") << row.toStdString();
+        EXPECT_NE(columns[2], "mask") << row.toStdString();
+        EXPECT_NE(columns[2], "stencil") << row.toStdString();
+    }
+
+    // The logo's box printed at 0.75, from 500 twips; the window shows the
+    // logo in the top 690 twips of the box, the rest is transparent.
+    constexpr double kDpi = 150;
+    const auto pixel = [&](double twips) { return static_cast<int>(twips / 1440.0 * kDpi); };
+    const QRect box(pixel(500), pixel(500), pixel(1721.25), pixel(1721.25));
+    const int bandBottom = pixel(500 + 0.75 * 690);
+    const QString base = m_dir.filePath("logo");
+    const struct {
+        const char* renderer;
+        QString program;
+        QStringList arguments;
+        QString image;
+    } renderers[] = {
+        {"pdftoppm",
+         "pdftoppm",
+         {"-png", "-r", QString::number(kDpi), "-singlefile", m_lastPath, base + "-poppler"},
+         base + "-poppler.png"},
+        {"ghostscript",
+         "gs",
+         {"-q", "-dNOPAUSE", "-dBATCH", "-dSAFER", "-sDEVICE=png16m", "-dTextAlphaBits=4",
+          "-dGraphicsAlphaBits=4", QString("-r%1").arg(kDpi), "-o", base + "-gs.png", m_lastPath},
+         base + "-gs.png"},
+    };
+    for (const auto& renderer : renderers) {
+        SCOPED_TRACE(renderer.renderer);
+        QProcess process;
+        process.start(renderer.program, renderer.arguments);
+        ASSERT_TRUE(process.waitForFinished(60000) && process.exitCode() == 0)
+            << renderer.renderer << " failed: " << process.readAllStandardError().toStdString();
+        const QImage page(renderer.image);
+        ASSERT_FALSE(page.isNull());
+        int ink = 0;
+        int faint = 0;
+        int band = 0;
+        for (int y = box.top(); y < bandBottom - 1; ++y)
+            for (int x = box.left(); x <= box.right(); ++x, ++band) {
+                ink += qGray(page.pixel(x, y)) < 200;
+                faint += qGray(page.pixel(x, y)) >= 240 && page.pixel(x, y) != qRgb(255, 255, 255);
+            }
+        EXPECT_GT(ink, 100) << "no logo drawn";
+        // Behind the logo the paper stays white: only the edges of its
+        // strokes are nearly white, not a box of not quite white.
+        EXPECT_LT(faint, band / 10) << faint << " of " << band << " pixels nearly white";
+        // Below the logo, in the transparent rest of its box and just
+        // around the box: nothing but white paper.
+        for (int y = bandBottom + 1; y <= box.bottom() + 3; ++y)
+            for (int x = box.left() - 3; x <= box.right() + 3; ++x)
+                ASSERT_EQ(page.pixel(x, y), qRgb(255, 255, 255)) << "at " << x << ", " << y;
+    }
+}
+
 TEST_F(ReportPdf, UnwritablePathSaysWhy)
 {
     QString error;
