@@ -1,11 +1,13 @@
 #include "results/frmresults.h"
 
 #include "results/printresults.h"
+#include "results/resultfieldtext.h"
 #include "results/resultslogo.h"
 #include "startup/fonts.h"
 #include "startup/twips.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -109,6 +111,7 @@ frmResults::frmResults(QWidget* owner, bool rbCO2Selected)
     m_dfsRemark->setObjectName("dfsRemark");
     m_dfsRemark->setFont(TahomaFont(false));
     m_dfsRemark->setReadOnly(true);
+    m_dfsRemark->setFocusPolicy(Qt::ClickFocus);
     m_dfsRemark->setAcceptRichText(false);
     m_dfsRemark->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
     m_dfsRemark->setGeometry(Twips(360), Twips(240), Twips(7455), Twips(1005));
@@ -172,6 +175,10 @@ QLineEdit* frmResults::AddResultField(QWidget* parent, const char* name, int lef
     field->setObjectName(name);
     field->setFont(TahomaFont(true));
     field->setReadOnly(true);
+    // Results are read, not edited: a click still selects one to copy, but
+    // the keyboard's way through the window is Print Results alone, so no
+    // field comes up focused and selected.
+    field->setFocusPolicy(Qt::ClickFocus);
     field->setAlignment(Qt::AlignCenter);
     field->setTextMargins(0, 0, 0, 0);
     field->setGeometry(Twips(left), Twips(top), Twips(width), Twips(285));
@@ -203,16 +210,16 @@ ResultFieldSet frmResults::FieldSet() const
 
 void frmResults::ShowFieldSet(const ResultFieldSet& fields)
 {
-    m_dfnStartDimension->setText(FromStd(fields.dfnStartDimension));
-    m_dfnShrink->setText(FromStd(fields.dfnShrink));
-    m_dfnStartTemp->setText(FromStd(fields.dfnStartTemp));
-    m_dfnTempDiff->setText(FromStd(fields.dfnTempDiff));
-    m_dfnHeat->setText(FromStd(fields.dfnHeat));
-    m_dfnNitrogen->setText(FromStd(fields.dfnNitrogen));
-    m_dfnCO2->setText(FromStd(fields.dfnCO2));
-    m_dfnResidence->setText(FromStd(fields.dfnResidence));
-    m_dfnResMin->setText(FromStd(fields.dfnResMin));
-    m_dfnResSec->setText(FromStd(fields.dfnResSec));
+    SetResultText(m_dfnStartDimension, FromStd(fields.dfnStartDimension));
+    SetResultText(m_dfnShrink, FromStd(fields.dfnShrink));
+    SetResultText(m_dfnStartTemp, FromStd(fields.dfnStartTemp));
+    SetResultText(m_dfnTempDiff, FromStd(fields.dfnTempDiff));
+    SetResultText(m_dfnHeat, FromStd(fields.dfnHeat));
+    SetResultText(m_dfnNitrogen, FromStd(fields.dfnNitrogen));
+    SetResultText(m_dfnCO2, FromStd(fields.dfnCO2));
+    SetResultText(m_dfnResidence, FromStd(fields.dfnResidence));
+    SetResultText(m_dfnResMin, FromStd(fields.dfnResMin));
+    SetResultText(m_dfnResSec, FromStd(fields.dfnResSec));
     // The text box shows line ends as one break; the remark keeps them as
     // the engine wrote them.
     m_remark = fields.dfsRemark;
@@ -230,6 +237,16 @@ void frmResults::ShowFieldSet(const ResultFieldSet& fields)
     m_frmCO2Cons->setVisible(fields.frmCO2ConsVisible);
     m_frmResidence->setVisible(fields.frmResidenceVisible);
     m_pbPrint->setEnabled(fields.pbPrintEnabled);
+    // Each run's results come up with the focus on Print Results, or on
+    // nothing when a failed run disabled it.
+    if (m_pbPrint->isEnabled())
+        m_pbPrint->setFocus(Qt::OtherFocusReason);
+}
+
+void frmResults::closeEvent(QCloseEvent* event)
+{
+    emit Closing();
+    QDialog::closeEvent(event);
 }
 
 void frmResults::ShowAfterLoad(bool rbCO2Selected)

@@ -47,6 +47,13 @@ public:
     // boxes unless replaced.
     void SetPrintFeedback(std::shared_ptr<PrintFeedback> feedback);
 
+signals:
+    // The window is closing; it is still where the user left it.
+    void Closing();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void Load(bool rbCO2Selected);
     void pbPrint_Click();

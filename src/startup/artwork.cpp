@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -125,6 +126,49 @@ QPixmap TervalonLogo(const QSize& size)
                  Qt::AlignHCenter | Qt::AlignVCenter);
     }
     return pixmap;
+}
+
+QPixmap TervalonIcon(int size)
+{
+    QPixmap pixmap(qMax(1, size), qMax(1, size));
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    Smooth(painter);
+    // A pixel's margin keeps the disc's smoothed rim inside the square.
+    const qreal margin = size >= 32 ? size / 32.0 : 0.5;
+    DrawCrystal(painter, QRectF(margin, margin, size - 2 * margin, size - 2 * margin));
+    return pixmap;
+}
+
+namespace {
+
+class DrawnIconEngine : public QIconEngine {
+public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+
+    // A window icon is never shown disabled or selected: every mode draws
+    // the same crystal.
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        return TervalonIcon(qMin(size.width(), size.height()));
+    }
+
+    QIconEngine* clone() const override { return new DrawnIconEngine; }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        return {QSize(16, 16), QSize(24, 24), QSize(32, 32), QSize(48, 48), QSize(64, 64)};
+    }
+};
+
+} // namespace
+
+QIcon TervalonWindowIcon()
+{
+    return QIcon(new DrawnIconEngine);
 }
 
 namespace {

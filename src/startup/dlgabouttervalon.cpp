@@ -4,6 +4,7 @@
 #include "startup/fonts.h"
 #include "startup/maker.h"
 #include "startup/twips.h"
+#include "startup/windowframe.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -67,4 +68,6 @@ dlgAboutTervalon::dlgAboutTervalon(QWidget* owner)
              TwipsRect(2520, 2640, 2655, 255));
     AddLabel(this, "Label7", Text(Maker::ProductLine), TwipsRect(240, 1440, 2415, 375), true);
     AddLabel(this, "Label8", Text(Maker::Version), TwipsRect(240, 1680, 1095, 255));
+
+    CentreOnOwnerFrame(this, owner);
 }

@@ -4,6 +4,7 @@
 #include "startup/fonts.h"
 #include "startup/removeclosemenu.h"
 #include "startup/twips.h"
+#include "startup/windowframe.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -38,7 +39,7 @@ dlgIntro::dlgIntro(QWidget* mainWindow, QCheckBox* mainTempDiff, QCheckBox* main
     setWindowTitle(QStringLiteral("Tervalon - Terms Of Use"));
     setFont(TahomaFont());
     setModal(true);
-    setGeometry(TwipsRect(5445, 3360, 8835, 6600));
+    PlaceFrame(this, QPoint(Twips(5445), Twips(3360)), QSize(Twips(8835), Twips(6600)));
 
     m_OKButton =
         AddButton(this, "OKButton", QStringLiteral("Accept"), TwipsRect(7680, 6120, 975, 375));

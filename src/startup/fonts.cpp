@@ -1,5 +1,6 @@
 #include "startup/fonts.h"
 
+#include <QApplication>
 #include <QStringList>
 
 namespace {
@@ -40,4 +41,11 @@ void InstallFontFallbacks()
     QFont::insertSubstitutions(Tahoma, nearTahoma);
     QFont::insertSubstitutions(
         MsSansSerif, QStringList{Tahoma, QStringLiteral("Microsoft Sans Serif")} + nearTahoma);
+}
+
+void UseWindowFontEverywhere()
+{
+    // The application's font replaces the desktop's fonts for tool tips and
+    // message boxes as well, which the platform sets apart.
+    QApplication::setFont(TahomaFont());
 }

@@ -11,3 +11,8 @@ QFont MsSansSerifFont(bool bold = false);
 // Serif" at Tahoma, Tahoma at a narrow sans serif. Call once before the first
 // window is built.
 void InstallFontFallbacks();
+
+// Tool tips, message boxes and the other windows Qt builds for the program
+// take the windows' own font instead of the desktop's. Call once before the
+// first window is built.
+void UseWindowFontEverywhere();

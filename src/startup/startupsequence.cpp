@@ -1,7 +1,9 @@
 #include "startup/startupsequence.h"
 
+#include "startup/desktopidentity.h"
 #include "startup/dlgintro.h"
 #include "startup/fonts.h"
+#include "startup/platformdecimal.h"
 #include "numbertext/numbertext.h"
 #include "wizard/frmmain.h"
 
@@ -15,8 +17,10 @@ bool ShowIntro(frmMain& mainWindow)
 
 int Main()
 {
-    SetDecimalSeparator(DecimalSeparatorFromEnvironment());
+    SetDecimalSeparator(DecimalSeparatorFromPlatform());
     InstallFontFallbacks();
+    UseWindowFontEverywhere();
+    SetDesktopIdentity();
 
     // Loaded and first activated, but never seen before the intro hands over:
     // showing and hiding it at once would only flash it on screen.

@@ -4,10 +4,12 @@
 #include "materials/materialssource.h"
 #include "measured/measuredopinion.h"
 #include "results/frmresults.h"
+#include "results/resultsplacement.h"
 #include "startup/artwork.h"
 #include "startup/dlgabouttervalon.h"
 #include "startup/fonts.h"
 #include "startup/twips.h"
+#include "startup/windowframe.h"
 #include "wizard/controls.h"
 #include "wizard/deferredpicture.h"
 #include "wizard/logopicture.h"
@@ -24,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 
 namespace {
 
@@ -63,7 +66,7 @@ frmMain::frmMain(QWidget* parent)
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tervalon - Cryogenic Shrinkage"));
     setFont(TahomaFont());
-    setGeometry(Twips(5280), Twips(3375), Twips(9330), Twips(6570));
+    PlaceFrame(this, QPoint(Twips(5280), Twips(3375)), QSize(Twips(9330), Twips(6570)));
 
     m_SSTab1 = new TabControl(this);
     m_SSTab1->setObjectName(QStringLiteral("SSTab1"));
@@ -358,6 +361,8 @@ void frmMain::pbBereken_Click()
         m_results = new frmResults(this, m_rbCO2->isChecked());
         m_results->setAttribute(Qt::WA_DeleteOnClose);
         m_results->SetMainFieldSource([this] { return FieldSet(); });
+        connect(m_results, &frmResults::Closing, this, &frmMain::RememberResultsPlace);
+        PlaceResultsWindow();
     }
     m_results->show();
     m_results->raise();
@@ -380,6 +385,24 @@ void frmMain::pbBereken_Click()
     const MaterialsSource& materials = m_materials != nullptr ? *m_materials : ProgramMaterials();
     m_results->ShowMeasured(MeasuredViewOf(
         MeasuredOpinionOf(main, stopped, materials.Table(), ProgramMeasuredData()), results));
+}
+
+void frmMain::PlaceResultsWindow()
+{
+    const QRect screen = this->screen()->availableGeometry();
+    const QSize frame = ExpectedFrameSize(m_results, this);
+    QPoint place = ResultsWindowPlace(frameGeometry(), frame, screen);
+    if (m_resultsMovedTo && screen.intersects(QRect(*m_resultsMovedTo, frame)))
+        place = *m_resultsMovedTo;
+    m_resultsPlacedAt = place;
+    m_results->move(place);
+}
+
+void frmMain::RememberResultsPlace()
+{
+    const QPoint at = m_results->frameGeometry().topLeft();
+    if (at != m_resultsPlacedAt)
+        m_resultsMovedTo = at;
 }
 
 MainFieldSet frmMain::FieldSet() const

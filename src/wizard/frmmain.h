@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 #include <string>
 
 class LogoPicture;
@@ -88,6 +89,8 @@ private:
     void Navigate(NavigationButton button);
     void ShowAboutBox();
     void pbBereken_Click();
+    void PlaceResultsWindow();
+    void RememberResultsPlace();
 
     // Puts the complete or incomplete mark on a tab.
     void SetPageMark(int tab, bool complete);
@@ -185,4 +188,8 @@ private:
     std::array<QPushButton*, 10> m_navigationButtons{};
 
     QPointer<frmResults> m_results;
+    // Where the results window was put, and where the user moved it: a
+    // moved window opens there again.
+    QPoint m_resultsPlacedAt;
+    std::optional<QPoint> m_resultsMovedTo;
 };

@@ -12,6 +12,9 @@ TabControl::TabControl(QWidget* parent) : QWidget(parent), m_tabBar(new QTabBar(
     m_tabBar->setUsesScrollButtons(false);
     m_tabBar->setDrawBase(false);
     m_tabBar->setElideMode(Qt::ElideNone);
+    // The page marks are 17 x 16: squeezed into the style's square slot
+    // their exclamation mark blurs into a bar.
+    m_tabBar->setIconSize(QSize(17, 16));
     connect(m_tabBar, &QTabBar::currentChanged, this, &TabControl::ShowPage);
 }
 

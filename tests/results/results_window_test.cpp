@@ -4,6 +4,7 @@
 #include "engine/calculation.h"
 #include "results/frmresults.h"
 #include "results/printresults.h"
+#include "results/resultfieldtext.h"
 #include "numbertext/numbertext.h"
 
 #include <QGroupBox>
@@ -396,6 +397,117 @@ private slots:
         QCOMPARE(fields.dfnTempDiffColour, TextColour::Normal);
         QVERIFY(fields.frmResidenceVisible);
         QVERIFY(fields.pbPrintEnabled);
+    }
+
+    void resultTextsThatDoNotFitShowWhole_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("two-digit minutes fit") << "dfnResMin" << "59" << true;
+        QTest::newRow("five-digit minutes are too wide") << "dfnResMin" << "12345" << false;
+        QTest::newRow("a dimension fits") << "dfnShrink" << "99.75" << true;
+        QTest::newRow("an E-notation energy is too wide")
+            << "dfnHeat" << "1.23456789012346E+15" << false;
+        QTest::newRow("a negative E-notation consumption is too wide")
+            << "dfnNitrogen" << "-4.56789012345678E-07" << false;
+    }
+
+    void resultTextsThatDoNotFitShowWhole()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(bool, fits);
+
+        frmResults window(nullptr, false);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* box = window.findChild<QLineEdit*>(field);
+        QVERIFY(box);
+
+        ResultFieldSet fields = ResultFieldSet::AfterLoad(false);
+        fields.dfnResMin = "0";
+        fields.dfnShrink = "0";
+        fields.dfnHeat = "0";
+        fields.dfnNitrogen = "0";
+        window.ShowFieldSet(fields);
+        QVERIFY(box->toolTip().isEmpty());
+
+        if (field == "dfnResMin")
+            fields.dfnResMin = text.toStdString();
+        else if (field == "dfnShrink")
+            fields.dfnShrink = text.toStdString();
+        else if (field == "dfnHeat")
+            fields.dfnHeat = text.toStdString();
+        else
+            fields.dfnNitrogen = text.toStdString();
+        window.ShowFieldSet(fields);
+
+        // The field keeps the whole text: the report and later steps read it.
+        QCOMPARE(box->text(), text);
+        QCOMPARE(ResultTextFits(box, text), fits);
+        QCOMPARE(box->toolTip(), fits ? QString() : text);
+        if (!fits) {
+            // Drawn, the field shows the text from its first character on:
+            // the sign and the leading digits, not the tail alone.
+            box->grab();
+            QCOMPARE(box->cursorPositionAt(QPoint(4, box->height() / 2)), 0);
+        }
+        if (!fits) {
+            // The next run's fitting text takes the tool tip away again.
+            fields.dfnResMin = fields.dfnShrink = fields.dfnHeat = fields.dfnNitrogen = "1";
+            window.ShowFieldSet(fields);
+            QVERIFY(box->toolTip().isEmpty());
+        }
+    }
+
+    void resultToolTipKeepsTheCallersLine()
+    {
+        frmResults window(nullptr, false);
+        auto* heat = window.findChild<QLineEdit*>("dfnHeat");
+        SetResultToolTipLine(heat, "Measured on a test piece");
+        QCOMPARE(heat->toolTip(), QString("Measured on a test piece"));
+
+        SetResultText(heat, "1.23456789012346E+15");
+        QCOMPARE(heat->toolTip(), QString("1.23456789012346E+15\nMeasured on a test piece"));
+        SetResultText(heat, "12.5");
+        QCOMPARE(heat->toolTip(), QString("Measured on a test piece"));
+
+        SetResultToolTipLine(heat, QString());
+        QVERIFY(heat->toolTip().isEmpty());
+    }
+
+    void noResultFieldTakesTheFocus()
+    {
+        frmResults window(nullptr, false);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const auto noFieldSelected = [&window] {
+            for (auto* field : window.findChildren<QLineEdit*>())
+                if (field->hasFocus() || field->hasSelectedText())
+                    return false;
+            return !window.findChild<QTextEdit*>("dfsRemark")->hasFocus();
+        };
+        QCOMPARE(window.focusWidget(), window.findChild<QPushButton*>("pbPrint"));
+        QVERIFY(noFieldSelected());
+
+        // Tab goes round Print Results alone.
+        QTest::keyClick(&window, Qt::Key_Tab);
+        QCOMPARE(window.focusWidget(), window.findChild<QPushButton*>("pbPrint"));
+
+        Calculate(window, FailingCase());
+        QVERIFY(noFieldSelected());
+        QVERIFY(!window.findChild<QPushButton*>("pbPrint")->hasFocus());
+
+        // A field clicked to copy its text does not keep the focus into the
+        // next run's results.
+        auto* shrink = window.findChild<QLineEdit*>("dfnStartDimension");
+        QTest::mouseClick(shrink, Qt::LeftButton);
+        QVERIFY(shrink->hasFocus());
+        Calculate(window, GoodCase());
+        QCOMPARE(window.focusWidget(), window.findChild<QPushButton*>("pbPrint"));
+        QVERIFY(noFieldSelected());
     }
 
     void noPrinterOffersThePageAsPdf()

@@ -3,6 +3,7 @@
 #include "startup/dlgabouttervalon.h"
 #include "startup/dlgintro.h"
 #include "startup/maker.h"
+#include "startup/platformdecimal.h"
 #include "numbertext/numbertext.h"
 #include "startup/removeclosemenu.h"
 #include "startup/startupsequence.h"
@@ -290,16 +291,21 @@ void StartupTest::introRefusesEveryCloseButItsOwnButtons()
 
 void StartupTest::mainSetsTheDecimalMarkBeforeAnyWindow()
 {
-    // Under the C locale the mark is the point, whatever was set before.
-    qputenv("LC_ALL", "C");
-    SetDecimalSeparator(',');
+    // The platform's mark, whatever was set before. Run once more under a
+    // locale with the decimal comma, the expected mark is given.
+    const QString expected = qEnvironmentVariable("CS_EXPECTED_DECIMAL_MARK");
+    const char platform = DecimalSeparatorFromPlatform();
+    if (!expected.isEmpty()) {
+        QCOMPARE(QString(QChar::fromLatin1(platform)), expected);
+    }
+    SetDecimalSeparator(platform == ',' ? '.' : ',');
     QString markWhileIntroUp;
     WhenIntroIsUp([&](dlgIntro* intro) {
         markWhileIntroUp = QString::fromStdString(DecimalSeparator());
         Click(Button(intro, "CancelButton"));
     });
     QCOMPARE(Main(), 0);
-    QCOMPARE(markWhileIntroUp, QStringLiteral("."));
+    QCOMPARE(markWhileIntroUp, QString(QChar::fromLatin1(platform)));
 }
 
 void StartupTest::aboutBoxShowsTheFixedContent()
