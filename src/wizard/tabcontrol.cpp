@@ -66,11 +66,36 @@ void TabControl::SetTabAvailable(int index, bool available)
     const QSignalBlocker quiet(m_tabBar);
     m_tabBar->setTabEnabled(index, available);
     m_tabBar->setCurrentIndex(current);
+    GreyCaptionLikePicture(index);
 }
 
 void TabControl::SetTabPicture(int index, const QPixmap& picture)
 {
     m_tabBar->setTabIcon(index, QIcon(picture));
+    GreyCaptionLikePicture(index);
+}
+
+void TabControl::GreyCaptionLikePicture(int index)
+{
+    // The style greys the picture and the caption of an unavailable tab each
+    // its own way, the caption often much paler; the caption takes the grey
+    // of the picture's darkest ink instead, so the two read as one.
+    const QIcon picture = m_tabBar->tabIcon(index);
+    if (m_tabBar->isTabEnabled(index) || picture.isNull()) {
+        m_tabBar->setTabTextColor(index, QColor());
+        return;
+    }
+    const QImage grey = picture.pixmap(m_tabBar->iconSize(), QIcon::Disabled).toImage();
+    int darkest = 255;
+    for (int y = 0; y < grey.height(); ++y) {
+        for (int x = 0; x < grey.width(); ++x) {
+            const QRgb pixel = grey.pixel(x, y);
+            if (qAlpha(pixel) == 255) {
+                darkest = qMin(darkest, qGray(pixel));
+            }
+        }
+    }
+    m_tabBar->setTabTextColor(index, QColor(darkest, darkest, darkest));
 }
 
 QString TabControl::TabCaption(int index) const

@@ -40,6 +40,7 @@ protected:
 
 private:
     void ShowPage(int index);
+    void GreyCaptionLikePicture(int index);
     int StripHeight() const;
 
     QTabBar* m_tabBar = nullptr;

@@ -1,7 +1,10 @@
 // The start-up sequence, the intro dialog and the About box.
 
+#include "startup/artwork.h"
+#include "startup/desktopidentity.h"
 #include "startup/dlgabouttervalon.h"
 #include "startup/dlgintro.h"
+#include "startup/fonts.h"
 #include "startup/maker.h"
 #include "startup/platformdecimal.h"
 #include "numbertext/numbertext.h"
@@ -15,9 +18,11 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <QtTest/qtestspontaneevent.h>
 
 #include <functional>
@@ -89,6 +94,8 @@ private slots:
     void introRefusesEveryCloseButItsOwnButtons();
     void mainSetsTheDecimalMarkBeforeAnyWindow();
     void aboutBoxShowsTheFixedContent();
+    void toolTipsAndMessageBoxesUseTheWindowsFont();
+    void everyWindowCarriesTheLogoIcon();
 };
 
 void StartupTest::introIsShownOverTheLoadedHiddenMainWindow()
@@ -337,6 +344,58 @@ void StartupTest::aboutBoxShowsTheFixedContent()
     about.show();
     Click(Button(&about, "OKButton"));
     QVERIFY(!about.isVisible());
+}
+
+void StartupTest::toolTipsAndMessageBoxesUseTheWindowsFont()
+{
+    UseWindowFontEverywhere();
+    const auto isWindowFont = [](const QFont& font) {
+        return font.family() == QStringLiteral("Tahoma") && font.pointSizeF() == 8.25 &&
+               !font.bold();
+    };
+    QVERIFY2(isWindowFont(QToolTip::font()), qPrintable(QToolTip::font().toString()));
+
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Print Results"),
+                    QStringLiteral("The printer refused the page."), QMessageBox::Ok);
+    box.show();
+    for (QWidget* part : box.findChildren<QWidget*>()) {
+        if (qobject_cast<QLabel*>(part) || qobject_cast<QPushButton*>(part)) {
+            QVERIFY2(isWindowFont(part->font()),
+                     qPrintable(part->objectName() + ": " + part->font().toString()));
+        }
+    }
+    box.close();
+}
+
+void StartupTest::everyWindowCarriesTheLogoIcon()
+{
+    SetDesktopIdentity();
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("cryoshrink"));
+    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("cryoshrink"));
+
+    frmMain mainWindow;
+    dlgIntro intro(&mainWindow, mainWindow.cbTempDiff(), mainWindow.cbShrinkage());
+    dlgAboutTervalon about(&mainWindow);
+    for (QWidget* window : {static_cast<QWidget*>(&mainWindow), static_cast<QWidget*>(&intro),
+                            static_cast<QWidget*>(&about)}) {
+        const QIcon icon = window->windowIcon();
+        QVERIFY2(!icon.isNull(), qPrintable(window->objectName()));
+        for (int size : {16, 32, 48}) {
+            // The crystal's disc: deep blue in the middle, nothing in the
+            // corners, at every size the platform asks for.
+            const QImage image = icon.pixmap(size).toImage();
+            QCOMPARE(image.width(), size);
+            const QColor middle = image.pixelColor(size / 2 + size / 4, size / 2);
+            QVERIFY2(middle.alpha() == 255 && middle.blue() > middle.red() + 40,
+                     qPrintable(QStringLiteral("%1 at %2").arg(middle.name()).arg(size)));
+            QCOMPARE(image.pixelColor(0, 0).alpha(), 0);
+            QCOMPARE(image.pixelColor(size - 1, size - 1).alpha(), 0);
+        }
+    }
+    // The same drawing at the sizes a desktop's icon theme holds.
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        QCOMPARE(TervalonIcon(size).size(), QSize(size, size));
+    }
 }
 
 QTEST_MAIN(StartupTest)

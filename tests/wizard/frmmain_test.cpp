@@ -2,6 +2,7 @@
 // Calculate with the real results window, the About box and the unload.
 
 #include "results/frmresults.h"
+#include "startup/artwork.h"
 #include "startup/dlgabouttervalon.h"
 #include "numbertext/numbertext.h"
 #include "wizard/frmmain.h"
@@ -23,6 +24,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -111,6 +113,7 @@ private slots:
     void tabsAvailableForEachChoice_data();
     void tabsAvailableForEachChoice();
     void anUnavailableTabCannotBeClicked();
+    void pageMarksShowAtTheirOwnSize();
     void navigationButtons_data();
     void navigationButtons();
     void walks_data();
@@ -245,6 +248,70 @@ void MainWindowTest::anUnavailableTabCannotBeClicked()
     QCOMPARE(window->SSTab1()->CurrentIndex(), int(frmMain::TabInstallation));
     QTest::mouseClick(strip, Qt::LeftButton, {}, strip->tabRect(frmMain::TabTemperature).center());
     QCOMPARE(window->SSTab1()->CurrentIndex(), int(frmMain::TabTemperature));
+}
+
+namespace {
+
+// Where every opaque pixel of the mark stands unchanged in the drawing,
+// within the area; none when nowhere.
+std::optional<QPoint> FindMark(const QImage& drawing, const QImage& mark, const QRect& area)
+{
+    const auto markAt = [&](int left, int top) {
+        for (int y = 0; y < mark.height(); ++y)
+            for (int x = 0; x < mark.width(); ++x) {
+                const QRgb pixel = mark.pixel(x, y);
+                if (qAlpha(pixel) == 255 && drawing.pixel(left + x, top + y) != pixel)
+                    return false;
+            }
+        return true;
+    };
+    for (int top = area.top(); top + mark.height() <= area.bottom() + 1; ++top)
+        for (int left = area.left(); left + mark.width() <= area.right() + 1; ++left)
+            if (markAt(left, top))
+                return QPoint(left, top);
+    return std::nullopt;
+}
+
+// The grey of the darkest pixel in the area.
+int DarkestGrey(const QImage& image, const QRect& area)
+{
+    int least = 255;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qAlpha(image.pixel(x, y)) == 255)
+                least = qMin(least, qGray(image.pixel(x, y)));
+    return least;
+}
+
+} // namespace
+
+void MainWindowTest::pageMarksShowAtTheirOwnSize()
+{
+    auto window = MainWindow(Choice::Shrinkage);
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QTabBar* strip = window->SSTab1()->TabBar();
+    const QImage drawn = strip->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage mark = IncompleteMark().toImage().convertToFormat(QImage::Format_ARGB32);
+
+    // The mark stands on the product tab at 17 x 16, not squeezed.
+    QVERIFY(FindMark(drawn, mark, strip->tabRect(frmMain::TabProduct)));
+
+    // An unavailable tab greys its caption to the tone of its greyed mark:
+    // the darkest ink of each is the same grey.
+    const QImage greyMark = QIcon(IncompleteMark())
+                                .pixmap(mark.size(), QIcon::Disabled)
+                                .toImage()
+                                .convertToFormat(QImage::Format_ARGB32);
+    const QRect shrinkage = strip->tabRect(frmMain::TabShrinkage);
+    const std::optional<QPoint> greyAt = FindMark(drawn, greyMark, shrinkage);
+    QVERIFY(greyAt);
+    const QRect captionArea(greyAt->x() + greyMark.width(), greyAt->y(),
+                            shrinkage.right() - 3 - greyAt->x() - greyMark.width(),
+                            greyMark.height());
+    const int caption = DarkestGrey(drawn, captionArea);
+    const int markInk = DarkestGrey(greyMark, greyMark.rect());
+    QVERIFY2(qAbs(caption - markInk) <= 12,
+             qPrintable(QStringLiteral("caption %1, mark %2").arg(caption).arg(markInk)));
 }
 
 void MainWindowTest::navigationButtons_data()
