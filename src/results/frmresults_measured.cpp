@@ -1,5 +1,6 @@
 #include "results/frmresults.h"
 
+#include "results/resultfieldtext.h"
 #include "results/resultslogo.h"
 #include "startup/fonts.h"
 #include "startup/twips.h"
@@ -13,9 +14,10 @@ namespace {
 constexpr int kMeasuredLeftTwips = 120 + kLogoBoxTwips + 120;
 constexpr int kMeasuredRightTwips = 6600 - 120;
 
+// Below the field's full text where that is cut.
 void SetMeasuredTip(QLineEdit* field, const std::string& tip)
 {
-    field->setToolTip(QString::fromStdString(tip));
+    SetResultToolTipLine(field, QString::fromStdString(tip));
 }
 
 } // namespace

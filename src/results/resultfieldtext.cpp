@@ -17,10 +17,9 @@ int VisibleTextWidth(const QLineEdit* field)
     QStyleOptionFrame option;
     option.initFrom(field);
     option.rect = field->rect();
-    option.lineWidth =
-        field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option,
-                                                        field)
-                          : 0;
+    option.lineWidth = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth,
+                                                                       &option, field)
+                                         : 0;
     option.midLineWidth = 0;
     option.state |= QStyle::State_Sunken;
     if (field->isReadOnly())

@@ -37,7 +37,7 @@ QPoint ResultsWindowPlace(const QRect& mainFrame, const QSize& resultsFrame, con
     const int bottommost = Clamp(screen.bottom(), height, screen.top(), screen.bottom());
     // In order of preference where they cover equally much.
     const std::array<QPoint, 6> candidates{
-        QPoint(rightmost, level),    QPoint(leftmost, level),     QPoint(rightmost, bottommost),
+        QPoint(rightmost, level),     QPoint(leftmost, level),    QPoint(rightmost, bottommost),
         QPoint(leftmost, bottommost), QPoint(rightmost, topmost), QPoint(leftmost, topmost)};
     QPoint best = candidates.front();
     long long least = -1;

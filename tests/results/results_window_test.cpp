@@ -404,13 +404,17 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("fits");
-        QTest::newRow("two-digit minutes fit") << "dfnResMin" << "59" << true;
-        QTest::newRow("five-digit minutes are too wide") << "dfnResMin" << "12345" << false;
-        QTest::newRow("a dimension fits") << "dfnShrink" << "99.75" << true;
-        QTest::newRow("an E-notation energy is too wide")
-            << "dfnHeat" << "1.23456789012346E+15" << false;
+        QTest::newRow("two-digit minutes fit") << "dfnResMin"
+                                               << "59" << true;
+        QTest::newRow("five-digit minutes are too wide") << "dfnResMin"
+                                                         << "12345" << false;
+        QTest::newRow("a dimension fits") << "dfnShrink"
+                                          << "99.75" << true;
+        QTest::newRow("an E-notation energy is too wide") << "dfnHeat"
+                                                          << "1.23456789012346E+15" << false;
         QTest::newRow("a negative E-notation consumption is too wide")
-            << "dfnNitrogen" << "-4.56789012345678E-07" << false;
+            << "dfnNitrogen"
+            << "-4.56789012345678E-07" << false;
     }
 
     void resultTextsThatDoNotFitShowWhole()
@@ -475,6 +479,20 @@ private slots:
 
         SetResultToolTipLine(heat, QString());
         QVERIFY(heat->toolTip().isEmpty());
+
+        // The measured figure joins a cut energy's full text, in either order.
+        ResultFieldSet fields = ResultFieldSet::AfterLoad(false);
+        fields.dfnHeat = "1.23456789012346E+15";
+        window.ShowFieldSet(fields);
+        MeasuredView view;
+        view.dfnHeatTip = "Measured cryogenic data: 243.457 kJ";
+        window.ShowMeasured(view);
+        QCOMPARE(heat->toolTip(),
+                 QString("1.23456789012346E+15\nMeasured cryogenic data: 243.457 kJ"));
+        fields.dfnHeat = "-2.50000000000001E+16";
+        window.ShowFieldSet(fields);
+        QCOMPARE(heat->toolTip(),
+                 QString("-2.50000000000001E+16\nMeasured cryogenic data: 243.457 kJ"));
     }
 
     void noResultFieldTakesTheFocus()

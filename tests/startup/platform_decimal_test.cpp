@@ -17,26 +17,80 @@ private slots:
         QTest::addColumn<QString>("mark");
 
         // Installed on every machine.
-        QTest::newRow("C") << "C" << "" << "" << ".";
-        QTest::newRow("POSIX") << "POSIX" << "" << "" << ".";
-        QTest::newRow("C.UTF-8") << "C.UTF-8" << "" << "" << ".";
-        QTest::newRow("nothing named") << "" << "" << "" << ".";
+        QTest::newRow("C") << "C"
+                           << ""
+                           << ""
+                           << ".";
+        QTest::newRow("POSIX") << "POSIX"
+                               << ""
+                               << ""
+                               << ".";
+        QTest::newRow("C.UTF-8") << "C.UTF-8"
+                                 << ""
+                                 << ""
+                                 << ".";
+        QTest::newRow("nothing named") << ""
+                                       << ""
+                                       << ""
+                                       << ".";
         // Usually not installed on a build machine.
-        QTest::newRow("de_DE.UTF-8") << "de_DE.UTF-8" << "" << "" << ",";
-        QTest::newRow("de_CH.UTF-8 writes the point") << "de_CH.UTF-8" << "" << "" << ".";
-        QTest::newRow("de_AT") << "de_AT" << "" << "" << ",";
-        QTest::newRow("es_ES.UTF-8") << "es_ES.UTF-8" << "" << "" << ",";
-        QTest::newRow("es_MX.UTF-8 writes the point") << "es_MX.UTF-8" << "" << "" << ".";
-        QTest::newRow("fr_CA") << "fr_CA" << "" << "" << ",";
-        QTest::newRow("nl_BE.UTF-8") << "nl_BE.UTF-8" << "" << "" << ",";
-        QTest::newRow("pt_BR") << "pt_BR" << "" << "" << ",";
-        QTest::newRow("en_GB.UTF-8") << "en_GB.UTF-8" << "" << "" << ".";
-        QTest::newRow("ja_JP.UTF-8") << "ja_JP.UTF-8" << "" << "" << ".";
-        QTest::newRow("de_DE@euro") << "de_DE@euro" << "" << "" << ",";
+        QTest::newRow("de_DE.UTF-8") << "de_DE.UTF-8"
+                                     << ""
+                                     << ""
+                                     << ",";
+        QTest::newRow("de_CH.UTF-8 writes the point") << "de_CH.UTF-8"
+                                                      << ""
+                                                      << ""
+                                                      << ".";
+        QTest::newRow("de_AT") << "de_AT"
+                               << ""
+                               << ""
+                               << ",";
+        QTest::newRow("es_ES.UTF-8") << "es_ES.UTF-8"
+                                     << ""
+                                     << ""
+                                     << ",";
+        QTest::newRow("es_MX.UTF-8 writes the point") << "es_MX.UTF-8"
+                                                      << ""
+                                                      << ""
+                                                      << ".";
+        QTest::newRow("fr_CA") << "fr_CA"
+                               << ""
+                               << ""
+                               << ",";
+        QTest::newRow("nl_BE.UTF-8") << "nl_BE.UTF-8"
+                                     << ""
+                                     << ""
+                                     << ",";
+        QTest::newRow("pt_BR") << "pt_BR"
+                               << ""
+                               << ""
+                               << ",";
+        QTest::newRow("en_GB.UTF-8") << "en_GB.UTF-8"
+                                     << ""
+                                     << ""
+                                     << ".";
+        QTest::newRow("ja_JP.UTF-8") << "ja_JP.UTF-8"
+                                     << ""
+                                     << ""
+                                     << ".";
+        QTest::newRow("de_DE@euro") << "de_DE@euro"
+                                    << ""
+                                    << ""
+                                    << ",";
         // Which variable names the numbers' locale.
-        QTest::newRow("LC_NUMERIC before LANG") << "" << "de_DE.UTF-8" << "en_US.UTF-8" << ",";
-        QTest::newRow("LC_ALL before LC_NUMERIC") << "en_US.UTF-8" << "de_DE.UTF-8" << "" << ".";
-        QTest::newRow("LANG alone") << "" << "" << "fr_FR.UTF-8" << ",";
+        QTest::newRow("LC_NUMERIC before LANG") << ""
+                                                << "de_DE.UTF-8"
+                                                << "en_US.UTF-8"
+                                                << ",";
+        QTest::newRow("LC_ALL before LC_NUMERIC") << "en_US.UTF-8"
+                                                  << "de_DE.UTF-8"
+                                                  << ""
+                                                  << ".";
+        QTest::newRow("LANG alone") << ""
+                                    << ""
+                                    << "fr_FR.UTF-8"
+                                    << ",";
     }
 
     void markOfTheNamedLocale()
