@@ -9,38 +9,45 @@
 
 namespace {
 
-struct ListEntry {
-    std::string sAard, sSoort, sCategorie;
-    double krimp = 0.0;
-    double warmte = 0.0;
-};
-
-// The first material of the list with that product name, exactly.
-std::optional<ListEntry> FindInList(const MaterialTable& list, const std::string& nameUtf8)
+bool IsAscii(std::string_view text)
 {
-    const To1252Result name = Utf8ToWindows1252(nameUtf8);
-    if (name.failure)
-        return std::nullopt;
-    for (int row = 0; row < list.AantalItems; ++row) {
-        const auto i = static_cast<std::size_t>(row);
-        if (list.Bestanddeel[i] == name.text)
-            return ListEntry{Windows1252ToUtf8(list.Aard[i]), Windows1252ToUtf8(list.Soort[i]),
-                             Windows1252ToUtf8(list.Categorie[i]), list.Krimp[i],
-                             list.WarmteInhoud[i]};
-    }
-    return std::nullopt;
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// A text of the list (code page 1252) against a UTF-8 text; both are plain
+// ASCII as a rule, which needs no conversion.
+bool SameText(const std::string& listText, const std::string& utf8)
+{
+    if (IsAscii(utf8))
+        return listText == utf8;
+    const To1252Result converted = Utf8ToWindows1252(utf8);
+    return !converted.failure && listText == converted.text;
+}
+
+// The first material of the list with that product name, exactly; -1 if none.
+int FindInList(const MaterialTable& list, const std::string& nameUtf8)
+{
+    for (int row = 0; row < list.AantalItems; ++row)
+        if (SameText(list.Bestanddeel[static_cast<std::size_t>(row)], nameUtf8))
+            return row;
+    return -1;
+}
+
+const MaterialFamily* FamilyOf(const FamilyMap& families, const MaterialTable& list, int row)
+{
+    const auto i = static_cast<std::size_t>(row);
+    for (const MaterialFamily& family : families.families)
+        if (SameText(list.Aard[i], family.sAard) && SameText(list.Soort[i], family.sSoort) &&
+            (family.sCategorie.empty() || SameText(list.Categorie[i], family.sCategorie)))
+            return &family;
+    return nullptr;
 }
 
 bool IsValue(double value)
 {
     return value != MaterialTable::kMissingValue;
 }
-
-struct Term {
-    const ReferenceCurve* curve;
-    double strainWeight;   // share times the coefficient ratio
-    double enthalpyWeight; // share times the heat content ratio
-};
 
 std::string Basis(const std::vector<std::string>& names)
 {
@@ -59,14 +66,33 @@ double MeasuredMix::StrainAt(double kelvinValue) const
 {
     if (kelvinValue > kCurveZeroKelvin)
         return strainPerKelvin * (kelvinValue - kCurveZeroKelvin);
-    return InterpolateRows(kelvin, strain, kelvinValue);
+    double strain = 0.0;
+    for (const MeasuredTerm& term : terms)
+        strain += term.strainWeight * term.curve->StrainAt(kelvinValue);
+    return strain;
 }
 
 double MeasuredMix::EnthalpyAt(double kelvinValue) const
 {
     if (kelvinValue > kCurveZeroKelvin)
         return -enthalpyPerKelvin * (kelvinValue - kCurveZeroKelvin);
-    return InterpolateRows(kelvin, enthalpy, kelvinValue);
+    double enthalpy = 0.0;
+    for (const MeasuredTerm& term : terms)
+        if (term.curve->HasEnthalpy())
+            enthalpy += term.enthalpyWeight * term.curve->EnthalpyAt(kelvinValue);
+    return enthalpy;
+}
+
+std::vector<double> MeasuredMix::Rows() const
+{
+    std::vector<double> rows{kCurveLowestKelvin};
+    for (const MeasuredTerm& term : terms)
+        for (double k : term.curve->kelvin)
+            if (k > kCurveLowestKelvin)
+                rows.push_back(k);
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
 }
 
 MeasuredMix ResolveMeasuredMix(const MainFieldSet& main, const MaterialTable& list,
@@ -75,7 +101,6 @@ MeasuredMix ResolveMeasuredMix(const MainFieldSet& main, const MaterialTable& li
     MeasuredMix mix;
     mix.bStrain = true;
     mix.bEnthalpy = true;
-    std::vector<Term> terms;
     std::vector<std::string> curveNames;
     bool anyRow = false;
     for (std::size_t row = 0; row < main.dfsProd.size(); ++row) {
@@ -84,36 +109,39 @@ MeasuredMix ResolveMeasuredMix(const MainFieldSet& main, const MaterialTable& li
         const std::string& name = main.dfsProd[row];
         anyRow = true;
         const std::optional<double> share = ReadNumber(ToLocalDecimal(main.dfnFactor[row]));
-        const std::optional<ListEntry> member = FindInList(list, name);
-        if (!member) {
+        const int member = FindInList(list, name);
+        if (member < 0) {
             mix.lacks.push_back(name + " is not in the materials list");
             mix.bStrain = mix.bEnthalpy = false;
             continue;
         }
-        const MaterialFamily* family =
-            data.families.Find(member->sAard, member->sSoort, member->sCategorie);
+        const MaterialFamily* family = FamilyOf(data.families, list, member);
         const ReferenceCurve* curve =
             family != nullptr ? data.curves.Find(family->sReference) : nullptr;
-        const std::optional<ListEntry> anchor =
-            family != nullptr ? FindInList(list, family->sAnchor) : std::nullopt;
-        if (curve == nullptr || !anchor || !share || !IsValue(member->krimp) ||
-            !IsValue(anchor->krimp) || anchor->krimp == 0.0) {
+        const int anchor = family != nullptr ? FindInList(list, family->sAnchor) : -1;
+        const double krimp = list.Krimp[static_cast<std::size_t>(member)];
+        const double warmte = list.WarmteInhoud[static_cast<std::size_t>(member)];
+        const double anchorKrimp = anchor < 0 ? 0.0 : list.Krimp[static_cast<std::size_t>(anchor)];
+        const double anchorWarmte =
+            anchor < 0 ? 0.0 : list.WarmteInhoud[static_cast<std::size_t>(anchor)];
+        if (curve == nullptr || anchor < 0 || !share || !IsValue(krimp) || !IsValue(anchorKrimp) ||
+            anchorKrimp == 0.0) {
             mix.lacks.push_back("no measured data for " + name);
             mix.bStrain = mix.bEnthalpy = false;
             continue;
         }
         const double weight = *share / 100;
         double enthalpyWeight = 0.0;
-        if (!curve->HasEnthalpy() || !IsValue(member->warmte) || !IsValue(anchor->warmte) ||
-            anchor->warmte == 0.0) {
+        if (!curve->HasEnthalpy() || !IsValue(warmte) || !IsValue(anchorWarmte) ||
+            anchorWarmte == 0.0) {
             mix.lacks.push_back("no measured enthalpy for " + name);
             mix.bEnthalpy = false;
         } else {
-            enthalpyWeight = weight * member->warmte / anchor->warmte;
-            mix.enthalpyPerKelvin += weight * member->warmte;
+            enthalpyWeight = weight * warmte / anchorWarmte;
+            mix.enthalpyPerKelvin += weight * warmte;
         }
-        terms.push_back({curve, weight * member->krimp / anchor->krimp, enthalpyWeight});
-        mix.strainPerKelvin += weight * member->krimp * 1e-6;
+        mix.terms.push_back({curve, weight * krimp / anchorKrimp, enthalpyWeight});
+        mix.strainPerKelvin += weight * krimp * 1e-6;
         if (std::find(curveNames.begin(), curveNames.end(), curve->sName) == curveNames.end())
             curveNames.push_back(curve->sName);
     }
@@ -125,25 +153,9 @@ MeasuredMix ResolveMeasuredMix(const MainFieldSet& main, const MaterialTable& li
     if (!mix.bStrain && (data.curves.curves.empty() || data.families.families.empty() ||
                          list.AantalItems == 0))
         mix.lacks.insert(mix.lacks.end(), data.problems.begin(), data.problems.end());
-    if (!mix.bStrain)
+    if (!mix.bStrain) {
+        mix.terms.clear();
         return mix;
-
-    // Rows of every curve the rows follow, from 75 K to 293 K.
-    mix.kelvin.push_back(kCurveLowestKelvin);
-    for (const Term& term : terms)
-        for (double k : term.curve->kelvin)
-            if (k > kCurveLowestKelvin)
-                mix.kelvin.push_back(k);
-    std::sort(mix.kelvin.begin(), mix.kelvin.end());
-    mix.kelvin.erase(std::unique(mix.kelvin.begin(), mix.kelvin.end()), mix.kelvin.end());
-    mix.strain.assign(mix.kelvin.size(), 0.0);
-    mix.enthalpy.assign(mix.kelvin.size(), 0.0);
-    for (std::size_t i = 0; i < mix.kelvin.size(); ++i) {
-        for (const Term& term : terms) {
-            mix.strain[i] += term.strainWeight * term.curve->StrainAt(mix.kelvin[i]);
-            if (mix.bEnthalpy)
-                mix.enthalpy[i] += term.enthalpyWeight * term.curve->EnthalpyAt(mix.kelvin[i]);
-        }
     }
     mix.sBasis = Basis(curveNames);
     return mix;

@@ -19,11 +19,17 @@ inline double KelvinOf(double celsius)
     return celsius + 273.15;
 }
 
+// One counted row: its curve and its weights, the share times the ratio of
+// its coefficient (heat content) to the anchor's.
+struct MeasuredTerm {
+    const ReferenceCurve* curve = nullptr;
+    double strainWeight = 0.0;
+    double enthalpyWeight = 0.0;
+};
+
 struct MeasuredMix {
-    // The mix's curve below 293 K, from 75 K up, rows of the reference curves.
-    std::vector<double> kelvin;
-    std::vector<double> strain;
-    std::vector<double> enthalpy;
+    // Below 293 K the rows' scaled curves, which the mix adds.
+    std::vector<MeasuredTerm> terms;
     // Above 293 K the rows' own coefficients and heat contents hold: the
     // share-weighted sums, per kelvin.
     double strainPerKelvin = 0.0;
@@ -42,6 +48,10 @@ struct MeasuredMix {
     // temperature from 75 K up; only where bStrain or bEnthalpy holds.
     double StrainAt(double kelvinValue) const;
     double EnthalpyAt(double kelvinValue) const;
+
+    // The temperatures from 75 K to 293 K where a curve of the mix has a
+    // row: between them, and above 293 K, the mix's strain is a straight line.
+    std::vector<double> Rows() const;
 };
 
 // Finds the material of each row the run counts by its product name in the

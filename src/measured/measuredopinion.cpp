@@ -101,14 +101,14 @@ void FormTempDiff(MeasuredOpinion& opinion, const MainFieldSet& main, const Meas
 
 std::optional<double> MeasuredOutlet(const MeasuredMix& mix, double t0, double ls, double lw)
 {
-    if (ls == 0.0 || !mix.bStrain || mix.kelvin.empty())
+    if (ls == 0.0 || !mix.bStrain)
         return std::nullopt;
     const double start = KelvinOf(t0);
     const double wanted = lw / ls * (1 + mix.StrainAt(start)) - 1;
     // The mix's strain is straight between its rows and above 293 K, so each
     // stretch is solved exactly; of several crossings the one nearest the
     // start wins.
-    std::vector<double> nodes = mix.kelvin;
+    std::vector<double> nodes = mix.Rows();
     nodes.push_back(kMeasuredHighestKelvin);
     std::optional<double> best;
     double previous = mix.StrainAt(nodes.front()) - wanted;

@@ -252,6 +252,7 @@ void frmResults::closeEvent(QCloseEvent* event)
 void frmResults::ShowAfterLoad(bool rbCO2Selected)
 {
     ShowFieldSet(ResultFieldSet::AfterLoad(rbCO2Selected));
+    ShowMeasured(MeasuredView{});
 }
 
 void frmResults::SetMainFieldSource(std::function<MainFieldSet()> source)

@@ -349,8 +349,8 @@ private slots:
         // The whole line shows, not cut by the band.
         QVERIFY(line->heightForWidth(line->width()) <= line->height());
 
-        // The next run brings its own opinion; nothing of the last one stays.
-        window.ShowMeasured(MeasuredView{});
+        // A run starts from the loaded state, without the last opinion.
+        window.ShowAfterLoad(false);
         QVERIFY(window.findChild<QLineEdit*>("dfnShrink")->toolTip().isEmpty());
         QVERIFY(window.findChild<QLineEdit*>("dfnHeat")->toolTip().isEmpty());
         QVERIFY(line->text().isEmpty());
