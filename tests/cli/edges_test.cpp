@@ -146,11 +146,13 @@ bool Sanitized()
 
 class EdgeTable : public Edges, public testing::WithParamInterface<EdgeCase> {
 protected:
-    void Check()
+    void Check() { Check(GetParam().command); }
+
+    void Check(const std::string& command)
     {
         const EdgeCase& c = GetParam();
         const std::map<std::string, std::string> before = Contents();
-        const Result result = Run(c.command);
+        const Result result = Run(command);
         EXPECT_EQ(result.status, c.status) << result.err;
         EXPECT_NE(result.err.find(Expand(c.message)), std::string::npos) << result.err;
         if (c.emptyOutput) {
@@ -215,11 +217,16 @@ class Reading : public EdgeTable {};
 
 TEST_P(Reading, RefusesTheInput)
 {
-    const std::string command = GetParam().command;
-    if (Sanitized() && (command.find("{shim}") != std::string::npos ||
-                        command.find("ulimit -v") != std::string::npos))
-        GTEST_SKIP() << "the sanitizers take the preload and the address space for their own";
-    Check();
+    std::string command = GetParam().command;
+    if (Sanitized()) {
+        // The sanitizers take the preload and the address space for their
+        // own; the bound on the input holds without a memory limit.
+        if (command.find("{shim}") != std::string::npos ||
+            command.find("ulimit -v 80000") != std::string::npos)
+            GTEST_SKIP() << "needs a preload or a small address space";
+        Replace(command, "ulimit -v 1500000; ", "");
+    }
+    Check(command);
 }
 
 // 1000 rows of cases, about 90 kB.
