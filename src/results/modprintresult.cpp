@@ -32,7 +32,7 @@ QString Text(const std::string& text)
 
 std::string WeightInKilograms(const std::string& grams)
 {
-    const std::optional<double> weight = ReadNumber(grams);
+    const std::optional<double> weight = ReadFieldNumber(grams);
     if (!weight)
         return {};
     return NumberToText(RoundHalfEven(*weight / 1000.0, 3));
