@@ -93,14 +93,14 @@ void DrawName(QPainter& painter, const QRectF& box, Qt::Alignment alignment)
 
 } // namespace
 
-QPixmap TervalonLogo(const QSize& size)
-{
-    QPixmap pixmap = WhiteCanvas(size);
-    QPainter painter(&pixmap);
-    Smooth(painter);
+namespace {
 
-    const qreal width = pixmap.width();
-    const qreal height = pixmap.height();
+// The logo on a white ground filling `size` from the painter's origin.
+void PaintTervalonLogo(QPainter& painter, const QSize& size)
+{
+    const qreal width = size.width();
+    const qreal height = size.height();
+    painter.fillRect(QRectF(0, 0, width, height), Qt::white);
     if (width >= height * 1.6) {
         // The bottom fifth stays white: the About box lays its name label
         // over it.
@@ -125,6 +125,16 @@ QPixmap TervalonLogo(const QSize& size)
         DrawName(painter, QRectF(margin, top, width - 2 * margin, height - top - margin),
                  Qt::AlignHCenter | Qt::AlignVCenter);
     }
+}
+
+} // namespace
+
+QPixmap TervalonLogo(const QSize& size)
+{
+    QPixmap pixmap = WhiteCanvas(size);
+    QPainter painter(&pixmap);
+    Smooth(painter);
+    PaintTervalonLogo(painter, pixmap.size());
     return pixmap;
 }
 
@@ -269,9 +279,9 @@ QPixmap VesselDrawing(const QSize& size)
     return pixmap;
 }
 
-QPixmap IntroPicture()
+QImage IntroPicture()
 {
-    QPixmap pixmap(640, 480);
+    QImage pixmap(640, 480, QImage::Format_RGB32);
     QPainter painter(&pixmap);
     Smooth(painter);
 
@@ -287,7 +297,10 @@ QPixmap IntroPicture()
     DrawCrystal(painter, QRectF(395, 200, 60, 60));
     painter.setOpacity(1);
 
-    painter.drawPixmap(16, 16, TervalonLogo(QSize(300, 90)));
+    painter.save();
+    painter.translate(16, 16);
+    PaintTervalonLogo(painter, QSize(300, 90));
+    painter.restore();
 
     painter.setPen(DeepBlue);
     // Two faces only, the windows' own size among them: each further size

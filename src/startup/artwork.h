@@ -4,6 +4,7 @@
 // box that shows them.
 
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QSize>
 
@@ -28,5 +29,6 @@ QPixmap IncompleteMark();
 QPixmap VesselDrawing(const QSize& size);
 
 // The intro dialog's background (640 x 480): logo, tag line, version line
-// and the terms of use.
-QPixmap IntroPicture();
+// and the terms of use. An image, not a pixmap, so that it can be drawn
+// away from the user-interface thread.
+QImage IntroPicture();

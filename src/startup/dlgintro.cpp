@@ -31,9 +31,11 @@ QCheckBox* AddChoice(QWidget* parent, const char* name, const QString& caption, 
 
 } // namespace
 
-dlgIntro::dlgIntro(QWidget* mainWindow, QCheckBox* mainTempDiff, QCheckBox* mainShrinkage)
+dlgIntro::dlgIntro(QWidget* mainWindow, QCheckBox* mainTempDiff, QCheckBox* mainShrinkage,
+                   const QImage& picture)
     : QDialog(mainWindow, Qt::Dialog), m_mainWindow(mainWindow), m_mainTempDiff(mainTempDiff),
-      m_mainShrinkage(mainShrinkage), m_picture(IntroPicture())
+      m_mainShrinkage(mainShrinkage),
+      m_picture(QPixmap::fromImage(picture.isNull() ? IntroPicture() : picture))
 {
     setObjectName(QStringLiteral("dlgIntro"));
     setWindowTitle(QStringLiteral("Tervalon - Terms Of Use"));

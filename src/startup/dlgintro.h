@@ -4,6 +4,7 @@
 // choice of calculation, handed to the main window by Next.
 
 #include <QDialog>
+#include <QImage>
 #include <QPixmap>
 
 class QCheckBox;
@@ -15,8 +16,10 @@ class dlgIntro : public QDialog {
 
 public:
     // The main window owns the dialog; Next copies the choice into its two
-    // hidden boxes and shows it, Decline closes it.
-    dlgIntro(QWidget* mainWindow, QCheckBox* mainTempDiff, QCheckBox* mainShrinkage);
+    // hidden boxes and shows it, Decline closes it. `picture` is the
+    // background when it was drawn beforehand.
+    dlgIntro(QWidget* mainWindow, QCheckBox* mainTempDiff, QCheckBox* mainShrinkage,
+             const QImage& picture = QImage());
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QImage>
+
 class frmMain;
 
 // The program's start: the decimal mark, the main window loaded but not yet
@@ -9,4 +11,5 @@ int Main();
 
 // The intro dialog, modal over the loaded main window. True when Next handed
 // the choice over and the main window is now visible; false after Decline.
-bool ShowIntro(frmMain& mainWindow);
+// `picture` is the intro's background when it was drawn beforehand.
+bool ShowIntro(frmMain& mainWindow, const QImage& picture = QImage());
