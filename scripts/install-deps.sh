@@ -10,6 +10,8 @@ packages=(
   fonts-wine fonts-dejavu-core fontconfig locales
   xvfb xauth imagemagick poppler-utils ghostscript
   cups cups-client cups-bsd printer-driver-cups-pdf libcups2-dev
+  dpkg-dev file lintian
+  g++-mingw-w64-x86-64-posix googletest wine64
 )
 
 missing=()

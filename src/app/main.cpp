@@ -1,3 +1,4 @@
+#include "checkmaterials.h"
 #include "startup/startupsequence.h"
 
 #include <QApplication>
@@ -5,5 +6,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    if (QApplication::arguments().contains(QStringLiteral("--check-materials")))
+        return CheckMaterials();
     return Main();
 }

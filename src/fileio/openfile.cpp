@@ -1,8 +1,16 @@
 #include "fileio/openfile.h"
 
+#include <string>
+
 FileHandle OpenFile(const std::filesystem::path& path, const char* mode)
 {
-    return FileHandle(std::fopen(path.string().c_str(), mode));
+#ifdef _WIN32
+    // The wide-character name: the ANSI one loses letters outside its code page.
+    const std::wstring wideMode(mode, mode + std::char_traits<char>::length(mode));
+    return FileHandle(_wfopen(path.c_str(), wideMode.c_str()));
+#else
+    return FileHandle(std::fopen(path.c_str(), mode));
+#endif
 }
 
 bool CloseFile(FileHandle file)

@@ -1,5 +1,6 @@
 #include "materials/materialsfile.h"
 
+#include "files/pathtext.h"
 #include "materials/encryption.h"
 #include "materials/recordsplit.h"
 
@@ -44,11 +45,6 @@ std::string LinesText(int count)
 
 } // namespace
 
-std::filesystem::path MaterialsFilePath(const std::filesystem::path& programFolder)
-{
-    return programFolder / kMaterialsFileName;
-}
-
 MaterialsReadReport ReadMaterialsText(std::string_view contents, MaterialTable& table)
 {
     MaterialsReadReport report;
@@ -91,8 +87,15 @@ MaterialsReadReport ReadMaterialsFile(const std::filesystem::path& path, Materia
         report = ReadMaterialsText(*contents, table);
     else
         report.sError = DescribeFault(fault);
-    report.sPath = path.string();
+    report.sPath = PathText(path);
     return report;
+}
+
+std::string MaterialsNotFoundMessage(const DataFileLookup& lookup)
+{
+    return "The materials file " + std::string(kMaterialsFileName) +
+           " was not found; it was looked for as " + LookedPlacesText(lookup) +
+           ". The materials lists stay empty.\n";
 }
 
 std::string MaterialsReportMessage(const MaterialsReadReport& report)

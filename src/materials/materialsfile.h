@@ -2,6 +2,7 @@
 
 // Reading metalEnc.dat into the materials table.
 
+#include "files/datafiles.h"
 #include "materials/materialtable.h"
 
 #include <filesystem>
@@ -9,11 +10,6 @@
 #include <string_view>
 
 inline constexpr std::string_view kMaterialsFileName = "metalEnc.dat";
-
-// The materials file lives beside the program and nowhere else: the program's
-// folder followed by metalEnc.dat (the windows pass
-// QCoreApplication::applicationDirPath()).
-std::filesystem::path MaterialsFilePath(const std::filesystem::path& programFolder);
 
 // What a reading of the file met.
 struct MaterialsReadReport {
@@ -35,6 +31,9 @@ MaterialsReadReport ReadMaterialsFile(const std::filesystem::path& path, Materia
 
 // The same over the file's bytes already in memory (sPath stays empty).
 MaterialsReadReport ReadMaterialsText(std::string_view contents, MaterialTable& table);
+
+// For the user when no place holds the file: it names every place looked.
+std::string MaterialsNotFoundMessage(const DataFileLookup& lookup);
 
 // The report as sentences for the user, each on its own line, UTF-8; empty
 // when the file was read without trouble.

@@ -8,6 +8,10 @@
 #include <locale>
 #include <sstream>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace {
 
 std::string g_decimalSeparator = ".";
@@ -111,6 +115,18 @@ char DecimalSeparatorFromEnvironment()
         const std::string language = name.substr(0, name.find_first_of("_.@"));
         return LanguageUsesDecimalComma(language) ? ',' : '.';
     }
+}
+
+char SystemDecimalSeparator()
+{
+#ifdef _WIN32
+    wchar_t mark[8] = {};
+    if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, mark, 8) > 0)
+        return mark[0] == L',' ? ',' : '.';
+    return '.';
+#else
+    return DecimalSeparatorFromEnvironment();
+#endif
 }
 
 std::string ToLocalDecimal(std::string_view text)

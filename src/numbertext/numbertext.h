@@ -18,6 +18,10 @@ void SetDecimalSeparator(char mark);
 // in that locale. "." when no locale is named or it is unknown.
 char DecimalSeparatorFromEnvironment();
 
+// The decimal mark of the user: on Windows from the regional settings (which
+// set no environment variable), elsewhere DecimalSeparatorFromEnvironment().
+char SystemDecimalSeparator();
+
 // Rewrites a number typed with either decimal mark so that it reads under the
 // user's locale: under a "," locale every "." becomes ",", otherwise every ","
 // becomes the locale's mark. Nothing else changes.

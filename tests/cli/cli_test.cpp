@@ -3,7 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#include <process.h>
+#else
 #include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 #include <cstdio>
 #include <filesystem>
@@ -13,6 +19,8 @@
 
 namespace {
 
+namespace fs = std::filesystem;
+
 struct Result {
     int status = -1;
     std::string out;
@@ -21,7 +29,11 @@ struct Result {
 
 std::string Quoted(const std::string& text)
 {
+#ifdef _WIN32
+    return "\"" + text + "\"";
+#else
     return "'" + text + "'";
+#endif
 }
 
 std::string CasePath(const std::string& name)
@@ -29,7 +41,7 @@ std::string CasePath(const std::string& name)
     return std::string(CS_CLI_CASES) + "/" + name;
 }
 
-std::string ReadFile(const std::string& path)
+std::string ReadFile(const fs::path& path)
 {
     std::ifstream file(path, std::ios::binary);
     std::ostringstream content;
@@ -37,26 +49,74 @@ std::string ReadFile(const std::string& path)
     return content.str();
 }
 
-// `environment` goes before the command, as in a shell: "LC_ALL=C".
+// What the tool writes for an expected file: lines for people end as the
+// platform's do, CSV ends its records with CR LF everywhere.
+std::string Expected(const std::string& path)
+{
+    std::string text = ReadFile(path);
+#ifdef _WIN32
+    if (text.find("\r\n") == std::string::npos) {
+        std::string crlf;
+        for (char c : text)
+            crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+        text = crlf;
+    }
+#endif
+    return text;
+}
+
+fs::path Utf8Path(const std::string& utf8)
+{
+    return fs::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+#ifdef _WIN32
+std::wstring Wide(const std::string& utf8)
+{
+    const int size = MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(size), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, wide.data(), size);
+    wide.pop_back();
+    return wide;
+}
+#endif
+
+// `environment` goes before the command, as in a shell: "LC_ALL=C". Windows
+// takes the decimal mark from the regional settings, not from the
+// environment, so there it is left out. `arguments` are UTF-8.
 Result RunCli(const std::string& arguments, const std::string& environment = "LC_ALL=C")
 {
-    const std::filesystem::path errors = std::filesystem::temp_directory_path() /
-                                         ("cryoshrink-cli-test-" + std::to_string(::getpid()));
+#ifdef _WIN32
+    (void)environment;
+    const fs::path errors =
+        fs::temp_directory_path() / ("cryoshrink-cli-test-" + std::to_string(::_getpid()));
+    // cmd drops the outer quotes of a command that starts with one.
+    const std::string command = "\"" + Quoted(CS_CLI_PATH) + " " + arguments + " 2>" +
+                                Quoted(errors.string()) + "\"";
+    FILE* pipe = ::_wpopen(Wide(command).c_str(), L"rb");
+#else
+    const fs::path errors =
+        fs::temp_directory_path() / ("cryoshrink-cli-test-" + std::to_string(::getpid()));
     const std::string command = "env -u LC_ALL -u LANG -u LC_NUMERIC " + environment + " " +
                                 Quoted(CS_CLI_PATH) + " " + arguments + " 2>" +
                                 Quoted(errors.string());
-    Result result;
     FILE* pipe = ::popen(command.c_str(), "r");
+#endif
+    Result result;
     if (pipe == nullptr)
         return result;
     char buffer[4096];
     std::size_t read = 0;
     while ((read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
         result.out.append(buffer, read);
+#ifdef _WIN32
+    result.status = ::_pclose(pipe);
+#else
     const int status = ::pclose(pipe);
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    result.err = ReadFile(errors.string());
-    std::filesystem::remove(errors);
+#endif
+    result.err = ReadFile(errors);
+    fs::remove(errors);
     return result;
 }
 
@@ -76,7 +136,7 @@ TEST_P(Golden, WritesTheExpectedOutput)
     const Result result =
         RunCli(std::string("calc ") + c.arguments + " " + Quoted(CasePath(c.file)));
     EXPECT_EQ(result.status, c.status) << result.err;
-    EXPECT_EQ(result.out, ReadFile(CasePath(std::string(c.file) + ".expected")));
+    EXPECT_EQ(result.out, Expected(CasePath(std::string(c.file) + ".expected")));
     if (*c.errorEnd == '\0')
         EXPECT_EQ(result.err, "");
     else
@@ -176,18 +236,52 @@ INSTANTIATE_TEST_SUITE_P(
 // the comma, whether it is installed here or not.
 TEST(DecimalMark, ComesFromTheLocaleWithoutTheOption)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows takes it from the regional settings; a test of the build sets them";
+#endif
     const Result point = RunCli("calc " + Quoted(CasePath("shrinkage_immersion.case")), "LC_ALL=C");
     EXPECT_EQ(point.status, 0);
-    EXPECT_EQ(point.out, ReadFile(CasePath("shrinkage_immersion.case.expected")));
+    EXPECT_EQ(point.out, Expected(CasePath("shrinkage_immersion.case.expected")));
 
     const Result comma =
         RunCli("calc " + Quoted(CasePath("tempdiff_comma.case")), "LC_ALL=de_DE.UTF-8");
     EXPECT_EQ(comma.status, 0);
-    EXPECT_EQ(comma.out, ReadFile(CasePath("tempdiff_comma.case.expected")));
+    EXPECT_EQ(comma.out, Expected(CasePath("tempdiff_comma.case.expected")));
 
     const Result numeric =
         RunCli("calc " + Quoted(CasePath("tempdiff_comma.case")), "LC_NUMERIC=nl_NL.UTF-8");
-    EXPECT_EQ(numeric.out, ReadFile(CasePath("tempdiff_comma.case.expected")));
+    EXPECT_EQ(numeric.out, Expected(CasePath("tempdiff_comma.case.expected")));
+}
+
+// A case file kept with CR LF line ends, in a folder whose name has blanks
+// and letters outside ASCII, as Windows users' folders do.
+TEST(Files, CrLfCaseInAFolderWithBlanksAndAccents)
+{
+    const fs::path folder = fs::temp_directory_path() /
+                            Utf8Path("cryoshrink K\xC3\xBChlung \xC3\xB8 \xD0\xB4");
+    fs::create_directories(folder);
+    const std::string name = "case n\xC2\xB0 1.case";
+    std::string crlf;
+    for (char c : ReadFile(CasePath("shrinkage_immersion.case")))
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    std::ofstream(folder / Utf8Path(name), std::ios::binary) << crlf;
+
+    const std::u8string folderText = folder.u8string();
+    const std::string path = std::string(folderText.begin(), folderText.end()) + "/" + name;
+    const Result result = RunCli("calc --decimal-separator=. " + Quoted(path));
+    fs::remove_all(folder);
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, Expected(CasePath("shrinkage_immersion.case.expected")));
+    EXPECT_EQ(result.err, "");
+}
+
+// Without a file named, decode reads the materials list beside the tool.
+TEST(Files, DecodeReadsTheListBesideTheTool)
+{
+    const Result result = RunCli("materials decode");
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, Expected(CS_MATERIALS_LIST));
+    EXPECT_NE(result.err.find("metalEnc.dat"), std::string::npos) << result.err;
 }
 
 } // namespace

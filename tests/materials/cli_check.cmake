@@ -1,11 +1,13 @@
 # Runs cryoshrink-cli materials the way a user would and compares what it
 # writes. MODE decode: INPUT decodes to EXPECTED. MODE round_trip: INPUT
 # encoded and decoded again is INPUT. MODE refuse: a bad list gives an error
-# and no file.
+# and no file. EMULATOR, when given, runs the tool (Wine for a Windows build),
+# whose line ends may then be CR LF.
 
 function(decode file expected)
-  execute_process(COMMAND ${CLI} materials decode ${file}
+  execute_process(COMMAND ${EMULATOR} ${CLI} materials decode ${file}
     OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE status)
+  string(REPLACE "\r\n" "\n" output "${output}")
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "decode ${file} failed (${status}): ${errors}")
   endif()
@@ -20,7 +22,7 @@ if(MODE STREQUAL "decode")
 elseif(MODE STREQUAL "round_trip")
   set(scrambled ${WORK}/round_trip.dat)
   file(REMOVE ${scrambled})
-  execute_process(COMMAND ${CLI} materials encode --seed 99 ${INPUT} -o ${scrambled}
+  execute_process(COMMAND ${EMULATOR} ${CLI} materials encode --seed 99 ${INPUT} -o ${scrambled}
     ERROR_VARIABLE errors RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "encode failed (${status}): ${errors}")
@@ -31,7 +33,7 @@ elseif(MODE STREQUAL "refuse")
   set(scrambled ${WORK}/bad_list.dat)
   file(REMOVE ${scrambled})
   file(WRITE ${list} "Aard;Soort;Categorie;Bestanddeel;Krimp;Densiteit;WarmteInhoud\nT;S;C;P;1;2\n")
-  execute_process(COMMAND ${CLI} materials encode ${list} -o ${scrambled}
+  execute_process(COMMAND ${EMULATOR} ${CLI} materials encode ${list} -o ${scrambled}
     ERROR_VARIABLE errors RESULT_VARIABLE status)
   if(status EQUAL 0 OR EXISTS ${scrambled} OR NOT errors MATCHES "line 2: 6 fields instead of 7")
     message(FATAL_ERROR "a bad list was not refused (${status}): ${errors}")

@@ -2,6 +2,7 @@
 
 #include "materials/encryption.h"
 #include "materials/materialslist.h"
+#include "materials/materialssource.h"
 
 #include "support/undermark.h"
 
@@ -15,6 +16,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -219,10 +221,52 @@ TEST_F(MaterialsFileTest, AFolderInPlaceOfTheFileIsUnreadable)
     EXPECT_NE(MaterialsReportMessage(report).find("folder"), std::string::npos);
 }
 
-TEST(MaterialsFilePath, IsTheProgramFolderFollowedByTheFileName)
+// The program's list is looked for in several places; a missing one names
+// every place, and the next place is read when the first holds nothing.
+class MaterialsSourceTest : public MaterialsFileTest {
+protected:
+    void SetUp() override
+    {
+        fs::remove_all(m_root);
+        fs::create_directories(m_root / "bin");
+        fs::create_directories(m_root / "data");
+    }
+    void TearDown() override { fs::remove_all(m_root); }
+
+    std::vector<fs::path> Places() const
+    {
+        return {m_root / "bin" / "metalEnc.dat", m_root / "data" / "metalEnc.dat"};
+    }
+
+    const fs::path m_root = fs::temp_directory_path() / "cs-materials-source-test";
+};
+
+TEST_F(MaterialsSourceTest, NoPlaceHoldingTheFileNamesEveryPlace)
 {
-    EXPECT_EQ(MaterialsFilePath("/opt/cryoshrink/bin"),
-              fs::path("/opt/cryoshrink/bin/metalEnc.dat"));
+    MaterialsSource source(*m_table, Places());
+    const std::string message = source.Load();
+    EXPECT_EQ(message, "The materials file metalEnc.dat was not found; it was looked for as \"" +
+                           Places()[0].string() + "\" and \"" + Places()[1].string() +
+                           "\". The materials lists stay empty.\n");
+    EXPECT_FALSE(m_table->bMaterialsLoaded);
+    EXPECT_EQ(source.Load(), "") << "told once only";
+
+    // Put in place later, the file is found at the next try.
+    std::ofstream(Places()[1], std::ios::binary) << kLine << "\r\n";
+    EXPECT_EQ(source.Load(), "");
+    EXPECT_TRUE(m_table->bMaterialsLoaded);
+    EXPECT_EQ(m_table->Aard[0], "T");
+    EXPECT_EQ(source.FileRead(), Places()[1]);
+}
+
+TEST_F(MaterialsSourceTest, TheFirstPlaceWins)
+{
+    std::ofstream(Places()[0], std::ios::binary) << kLine << "\r\n" << kLine << "\r\n";
+    std::ofstream(Places()[1], std::ios::binary) << kLine << "\r\n";
+    MaterialsSource source(*m_table, Places());
+    EXPECT_EQ(source.Load(), "");
+    EXPECT_EQ(m_table->AantalItems, 2);
+    EXPECT_EQ(source.FileRead(), Places()[0]);
 }
 
 // A small scrambled file made outside this code, and what it must read as.

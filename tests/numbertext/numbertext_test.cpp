@@ -240,6 +240,9 @@ TEST(WholePart, GoesDown)
     EXPECT_EQ(WholePart(19.0), 19.0);
 }
 
+// Windows names no locale in the environment; its regional settings are
+// tried on the built tool under Wine.
+#ifndef _WIN32
 class EnvironmentTest : public testing::Test {
 protected:
     void SetUp() override
@@ -278,5 +281,7 @@ TEST_F(EnvironmentTest, FindsTheMarkOfTheNamedLocale)
     setenv("LC_ALL", "fr_FR.UTF-8", 1);
     EXPECT_EQ(DecimalSeparatorFromEnvironment(), ',');
 }
+
+#endif
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "commands.h"
 
+#include "arguments.h"
 #include "casefile.h"
 #include "csv.h"
 #include "csvinput.h"
@@ -86,7 +87,7 @@ void AppendLine(std::string& out, std::string_view name, std::string_view value)
     out += name;
     out += '=';
     AppendEscaped(out, value);
-    out += '\n';
+    out += kLineEnd;
 }
 
 // The measured opinion on a run: the main window's fields as it left them.

@@ -2,6 +2,7 @@
 
 #include "engine/calculationrun.h"
 #include "fileio/readfile.h"
+#include "files/pathtext.h"
 #include "numbertext/numbertext.h"
 
 #include <algorithm>
@@ -293,7 +294,7 @@ std::optional<char> ParseDecimalSeparatorOption(std::string_view argument)
 
 void ApplyDecimalSeparator(std::optional<char> chosen)
 {
-    SetDecimalSeparator(chosen ? *chosen : DecimalSeparatorFromEnvironment());
+    SetDecimalSeparator(chosen ? *chosen : SystemDecimalSeparator());
 }
 
 std::vector<std::pair<std::string, const std::string*>> MainTexts(const MainFieldSet& fields)
@@ -314,7 +315,7 @@ std::string ReadFaultMessage(const std::string& path, const FileFault& fault)
 std::optional<std::string> ReadTextFile(const std::string& path, std::string& error)
 {
     FileFault fault;
-    std::optional<std::string> text = ReadWholeFile(path, fault);
+    std::optional<std::string> text = ReadWholeFile(PathFromText(path), fault);
     if (!text)
         error = ReadFaultMessage(path, fault);
     return text;

@@ -1,6 +1,7 @@
 #include "csvinput.h"
 
 #include "casefile.h"
+#include "files/pathtext.h"
 
 #include <filesystem>
 
@@ -8,7 +9,7 @@ bool CsvInput::Open(const std::string& path, std::string& error)
 {
     m_path = path;
     std::error_code ec;
-    if (std::filesystem::is_regular_file(path, ec))
+    if (std::filesystem::is_regular_file(PathFromText(path), ec))
         return OpenPass(error);
     m_held = ReadTextFile(path, error);
     return m_held && OpenPass(error);
@@ -22,7 +23,7 @@ bool CsvInput::OpenPass(std::string& error)
     }
     auto file = std::make_unique<FileSource>();
     FileFault fault;
-    if (!file->Open(m_path, fault)) {
+    if (!file->Open(PathFromText(m_path), fault)) {
         error = ReadFaultMessage(m_path, fault);
         return false;
     }

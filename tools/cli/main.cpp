@@ -1,3 +1,4 @@
+#include "arguments.h"
 #include "commands.h"
 #include "output.h"
 
@@ -5,6 +6,7 @@
 #include <iostream>
 #include <new>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,7 +16,7 @@ constexpr std::string_view kUsage =
     "usage: cryoshrink-cli calc [--measured] [--decimal-separator=.|,] CASEFILE\n"
     "       cryoshrink-cli calc --csv [--measured] [--decimal-separator=.|,] CASES.csv\n"
     "       cryoshrink-cli materials encode [--seed N] MATERIALS.csv -o metalEnc.dat\n"
-    "       cryoshrink-cli materials decode metalEnc.dat\n"
+    "       cryoshrink-cli materials decode [metalEnc.dat]\n"
     "       cryoshrink-cli report [--decimal-separator=.|,] CASEFILE -o REPORT.pdf\n";
 
 int RunCommand(const std::vector<std::string_view>& args)
@@ -48,9 +50,11 @@ int main(int argc, char** argv)
     // tool halfway with a partial file left behind.
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
+    WriteStandardOutputAsIs();
     int status = 2;
     try {
-        status = RunCommand(std::vector<std::string_view>(argv + 1, argv + argc));
+        const std::vector<std::string> arguments = ProgramArguments(argc, argv);
+        status = RunCommand(std::vector<std::string_view>(arguments.begin(), arguments.end()));
     } catch (const std::bad_alloc&) {
         std::cerr << "cryoshrink-cli: there is not enough memory\n";
         return 2;

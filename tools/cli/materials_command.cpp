@@ -1,8 +1,11 @@
 #include "commands.h"
 
+#include "arguments.h"
 #include "output.h"
 
 #include "fileio/readfile.h"
+#include "files/datafiles.h"
+#include "files/pathtext.h"
 #include "materials/materialsfile.h"
 #include "materials/materialslist.h"
 
@@ -17,7 +20,7 @@ namespace {
 
 constexpr std::string_view kUsage =
     "usage: cryoshrink-cli materials encode [--seed N] MATERIALS.csv -o metalEnc.dat\n"
-    "       cryoshrink-cli materials decode metalEnc.dat\n";
+    "       cryoshrink-cli materials decode [metalEnc.dat]\n";
 
 int UsageError(std::string_view what)
 {
@@ -72,7 +75,7 @@ int Encode(std::span<const std::string_view> args)
         return UsageError("the scrambled file would overwrite the materials list");
 
     FileFault fault;
-    const std::optional<std::string> list = ReadWholeFile(std::string(input), fault);
+    const std::optional<std::string> list = ReadWholeFile(PathFromText(input), fault);
     if (!list) {
         std::cerr << "cryoshrink-cli materials: the materials list \"" << input
                   << "\" cannot be read: " << DescribeFault(fault) << ".\n";
@@ -99,16 +102,34 @@ int Encode(std::span<const std::string_view> args)
 
 int Decode(std::span<const std::string_view> args)
 {
-    if (args.size() != 1 || (args[0].starts_with("-") && args[0].size() > 1))
-        return UsageError("decode needs exactly one scrambled file");
+    if (args.size() > 1 || (args.size() == 1 && args[0].starts_with("-") && args[0].size() > 1))
+        return UsageError("decode takes one scrambled file, or none for the program's own");
+    std::filesystem::path file;
+    if (args.empty()) {
+        const DataFileLookup lookup = FindDataFile(kMaterialsFileName);
+        if (!lookup.Found()) {
+            std::cerr << MaterialsNotFoundMessage(lookup);
+            return 1;
+        }
+        file = lookup.file;
+    } else {
+        file = PathFromText(args[0]);
+    }
     // The table is large; it lives on the heap, not the stack.
     const auto table = std::make_unique<MaterialTable>();
-    const MaterialsReadReport report = ReadMaterialsFile(std::string(args[0]), *table);
+    const MaterialsReadReport report = ReadMaterialsFile(file, *table);
     if (!report.bRead) {
         std::cerr << MaterialsReportMessage(report);
         return 1;
     }
-    if (!WriteStandardOutput(MaterialsListText(*table)) || !StandardOutputWritten())
+    std::string list = MaterialsListText(*table);
+    if (kLineEnd != "\n") {
+        std::string withLineEnds;
+        for (char c : list)
+            withLineEnds += c == '\n' ? kLineEnd : std::string_view(&c, 1);
+        list = std::move(withLineEnds);
+    }
+    if (!WriteStandardOutput(list) || !StandardOutputWritten())
         return OutputFailed();
     std::cerr << report.nLinesRead << (report.nLinesRead == 1 ? " line" : " lines") << " read from "
               << report.sPath << "\n"

@@ -1,26 +1,23 @@
 #include "measuredoutput.h"
 
+#include "files/datafiles.h"
 #include "materials/materialsfile.h"
 
-#include <filesystem>
-#include <system_error>
+#include <string>
 
 namespace {
 
-std::filesystem::path ProgramFolder()
-{
-    std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::filesystem::path() : program.parent_path();
-}
-
+// Each file where the programs find their data files: beside the tool, then
+// in the installed data folder.
 MeasuredSources ReadSources()
 {
-    const std::filesystem::path folder = ProgramFolder();
     MeasuredSources sources;
-    sources.data = ReadMeasuredData(folder);
-    const MaterialsReadReport report =
-        ReadMaterialsFile(MaterialsFilePath(folder), sources.list);
+    sources.data = ReadMeasuredData(FindDataFile(kReferenceCurvesFileName).file,
+                                    FindDataFile(kFamilyMapFileName).file);
+    const DataFileLookup materials = FindDataFile(kMaterialsFileName);
+    const MaterialsReadReport report = materials.Found()
+                                           ? ReadMaterialsFile(materials.file, sources.list)
+                                           : MaterialsReadReport();
     if (!report.bRead)
         sources.data.problems.push_back(std::string(kMaterialsFileName) + " cannot be read");
     return sources;

@@ -1,6 +1,7 @@
 #include "output.h"
 
 #include "fileio/writefile.h"
+#include "files/pathtext.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -37,7 +38,7 @@ bool WriteOutputFile(const std::string& path, std::string_view bytes, std::strin
         return false;
     }
     std::string reason;
-    if (WriteWholeFile(path, bytes, reason))
+    if (WriteWholeFile(PathFromText(path), bytes, reason))
         return true;
     error = "cannot write " + path + ": " + reason;
     return false;
@@ -46,7 +47,7 @@ bool WriteOutputFile(const std::string& path, std::string_view bytes, std::strin
 bool SameFile(const std::string& first, const std::string& second)
 {
     std::error_code ec;
-    return std::filesystem::equivalent(first, second, ec) && !ec;
+    return std::filesystem::equivalent(PathFromText(first), PathFromText(second), ec) && !ec;
 }
 
 std::string ListedProblems(const std::string& prefix, const std::vector<std::string>& problems,

@@ -1,0 +1,68 @@
+# What an installation holds beside the programs and the materials list (a
+# desktop entry, icons, a manual page, the README), and the Debian package
+# made of it: in a configured and built build folder, `cpack -G DEB`.
+
+if(NOT WIN32)
+  set(cs_share ${CMAKE_BINARY_DIR}/share)
+  file(MAKE_DIRECTORY ${cs_share})
+
+  # Debian keeps manual pages and change logs compressed, without a time stamp.
+  foreach(source data/cryoshrink-cli.1 data/debian/changelog)
+    get_filename_component(name ${source} NAME)
+    add_custom_command(
+      OUTPUT ${cs_share}/${name}.gz
+      COMMAND sh -c "gzip -9n -c '${PROJECT_SOURCE_DIR}/${source}' > '${cs_share}/${name}.gz'"
+      DEPENDS ${PROJECT_SOURCE_DIR}/${source}
+      VERBATIM)
+    list(APPEND cs_compressed ${cs_share}/${name}.gz)
+  endforeach()
+  add_custom_target(cs_compressed_docs ALL DEPENDS ${cs_compressed})
+
+  install(FILES ${cs_share}/cryoshrink-cli.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/data/debian/copyright
+          DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  install(FILES ${cs_share}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+  if(CS_BUILD_GUI)
+    install(FILES ${PROJECT_SOURCE_DIR}/data/cryoshrink.desktop
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+    # The windows are drawn for Tahoma. Debian's metric-compatible one
+    # (fonts-wine) lies outside the font folders; a link in them lets every
+    # program find it. Its bold face is drawn no heavier than the regular
+    # one, so only the regular face is linked and bold is made from it.
+    set(cs_font_link ${cs_share}/fonts/tahoma.ttf)
+    file(MAKE_DIRECTORY ${cs_share}/fonts)
+    file(CREATE_LINK /usr/share/wine/fonts/tahoma.ttf ${cs_font_link} SYMBOLIC)
+    install(FILES ${cs_font_link} DESTINATION ${CMAKE_INSTALL_DATADIR}/fonts/truetype/cryoshrink)
+  endif()
+endif()
+
+set(CPACK_PACKAGE_NAME cryoshrink)
+set(CPACK_PACKAGE_VENDOR "Tervalon NV")
+set(CPACK_PACKAGE_CONTACT "Tervalon NV <support@tervalon.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+    "shrink-fit calculator for parts cooled in liquid nitrogen or CO2")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
+ Cryogenic Shrinkage computes how much a metal part shrinks when it is cooled
+ in liquid nitrogen or liquid CO2 for a shrink fit, or the temperature needed
+ for a wanted dimension, and from there the energy to remove, the cryogen per
+ piece, the residence time in an immersion bath or batch freezer and a verdict
+ against the installation's lowest temperature. The part may be a mix of up to
+ eight materials picked from the materials list shipped with it.
+ .
+ The package holds the program with its windows and printed report, and
+ cryoshrink-cli, which runs cases from files and CSV tables.")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# The libraries the programs link come from dpkg-shlibdeps; the font and
+# the printing system are not linked, so they are named here.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "cups")
+# Stripped while packaging, so any build type packs as small programs.
+set(CPACK_STRIP_FILES ON)
+set(CPACK_GENERATOR DEB)
+include(CPack)

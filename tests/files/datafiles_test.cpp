@@ -1,0 +1,96 @@
+#include "files/datafiles.h"
+#include "files/pathtext.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// An installation laid out in a folder of its own: programs in bin/, data
+// files where this build installs them.
+class DataFilesTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        fs::remove_all(m_root);
+        fs::create_directories(m_bin);
+    }
+    void TearDown() override { fs::remove_all(m_root); }
+
+    static void Put(const fs::path& file)
+    {
+        fs::create_directories(file.parent_path());
+        std::ofstream(file) << "x";
+    }
+
+    const fs::path m_root = fs::temp_directory_path() / "cs-datafiles-test";
+    const fs::path m_bin = m_root / "bin";
+};
+
+TEST_F(DataFilesTest, BesideTheProgramComesFirst)
+{
+    const std::vector<fs::path> places = DataFilePlaces("curve.csv", m_bin);
+    ASSERT_FALSE(places.empty());
+    EXPECT_EQ(places.front(), m_bin / "curve.csv");
+#ifdef _WIN32
+    // A Windows folder holds its data files beside the programs only.
+    EXPECT_EQ(places.size(), 1U);
+#else
+    // Then the installed data folder, found from the program's folder first.
+    ASSERT_GE(places.size(), 2U);
+    EXPECT_EQ(places[1], m_root / "share" / "cryoshrink" / "curve.csv");
+#endif
+
+    for (const fs::path& place : places)
+        Put(place);
+    EXPECT_EQ(FindDataFile("curve.csv", m_bin).file, m_bin / "curve.csv");
+}
+
+#ifndef _WIN32
+TEST_F(DataFilesTest, TheInstalledDataFolderServesWhenNothingIsBesideTheProgram)
+{
+    Put(m_root / "share" / "cryoshrink" / "curve.csv");
+    // A folder of that name beside the program is no file.
+    fs::create_directories(m_bin / "curve.csv");
+    const DataFileLookup lookup = FindDataFile("curve.csv", m_bin);
+    EXPECT_TRUE(lookup.Found());
+    EXPECT_EQ(lookup.file, m_root / "share" / "cryoshrink" / "curve.csv");
+}
+#endif
+
+TEST_F(DataFilesTest, NotFoundNamesEveryPlaceLooked)
+{
+    const DataFileLookup lookup = FindDataFile("no-such-file.dat", m_bin);
+    EXPECT_FALSE(lookup.Found());
+    EXPECT_EQ(lookup.looked, DataFilePlaces("no-such-file.dat", m_bin));
+    const std::string text = LookedPlacesText(lookup);
+    for (const fs::path& place : lookup.looked)
+        EXPECT_NE(text.find("\"" + PathText(place) + "\""), std::string::npos) << text;
+}
+
+TEST(DataFiles, TheRunningProgramsFolderHoldsTheTest)
+{
+    const fs::path folder = ProgramFolder();
+    EXPECT_TRUE(fs::is_directory(folder)) << PathText(folder);
+}
+
+// Names with blanks and letters outside ASCII, which Windows would lose in
+// its ANSI code page, open through the path made from the UTF-8 text.
+TEST_F(DataFilesTest, UnicodeNamesOpen)
+{
+    const std::string name = "K\xC3\xBChlung \xE2\x84\x96 1 \xD0\xB4.case";
+    const fs::path file = m_bin / PathFromText(name);
+    std::ofstream(file, std::ios::binary) << "ok";
+    std::ifstream in(PathFromText(PathText(m_bin) + "/" + name), std::ios::binary);
+    std::string text;
+    in >> text;
+    EXPECT_EQ(text, "ok");
+    EXPECT_EQ(PathText(file.filename()), name);
+    EXPECT_TRUE(FindDataFile(name, m_bin).Found());
+}
+
+} // namespace

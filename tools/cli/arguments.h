@@ -1,0 +1,24 @@
+#pragma once
+
+// The command line as UTF-8 texts, and standard output made ready for the
+// tool's own line ends.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The arguments after the program's name. Windows hands a plain main its
+// arguments in the ANSI code page, which loses every character outside it;
+// there they are taken from the wide-character command line instead.
+std::vector<std::string> ProgramArguments(int argc, char** argv);
+
+// Windows would turn every LF written to standard output into CR LF, CSV's
+// own CR LF into CR CR LF: the tool writes its line ends itself.
+void WriteStandardOutputAsIs();
+
+// Where the tool writes lines for people, it ends them as the platform does.
+#ifdef _WIN32
+inline constexpr std::string_view kLineEnd = "\r\n";
+#else
+inline constexpr std::string_view kLineEnd = "\n";
+#endif
