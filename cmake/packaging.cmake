@@ -18,10 +18,11 @@ if(NOT WIN32)
   endforeach()
   add_custom_target(cs_compressed_docs ALL DEPENDS ${cs_compressed})
 
+  set(cs_docs ${CMAKE_INSTALL_DATADIR}/doc/cryoshrink)
   install(FILES ${cs_share}/cryoshrink-cli.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/data/debian/copyright
-          DESTINATION ${CMAKE_INSTALL_DOCDIR})
-  install(FILES ${cs_share}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+                ${cs_share}/changelog.gz
+          DESTINATION ${cs_docs})
 
   if(CS_BUILD_GUI)
     install(FILES ${PROJECT_SOURCE_DIR}/data/cryoshrink.desktop
@@ -32,7 +33,7 @@ if(NOT WIN32)
     # one, so only the regular face is linked and bold is made from it.
     set(cs_font_link ${cs_share}/fonts/tahoma.ttf)
     file(MAKE_DIRECTORY ${cs_share}/fonts)
-    file(CREATE_LINK /usr/share/wine/fonts/tahoma.ttf ${cs_font_link} SYMBOLIC)
+    file(CREATE_LINK ../../../wine/fonts/tahoma.ttf ${cs_font_link} SYMBOLIC)
     install(FILES ${cs_font_link} DESTINATION ${CMAKE_INSTALL_DATADIR}/fonts/truetype/cryoshrink)
   endif()
 endif()
@@ -42,17 +43,17 @@ set(CPACK_PACKAGE_VENDOR "Tervalon NV")
 set(CPACK_PACKAGE_CONTACT "Tervalon NV <support@tervalon.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "shrink-fit calculator for parts cooled in liquid nitrogen or CO2")
+# The long description; CPack puts the summary above it and indents it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
- Cryogenic Shrinkage computes how much a metal part shrinks when it is cooled
- in liquid nitrogen or liquid CO2 for a shrink fit, or the temperature needed
- for a wanted dimension, and from there the energy to remove, the cryogen per
- piece, the residence time in an immersion bath or batch freezer and a verdict
- against the installation's lowest temperature. The part may be a mix of up to
- eight materials picked from the materials list shipped with it.
- .
- The package holds the program with its windows and printed report, and
- cryoshrink-cli, which runs cases from files and CSV tables.")
+    "Cryogenic Shrinkage computes how much a metal part shrinks when it is cooled
+in liquid nitrogen or liquid CO2 for a shrink fit, or the temperature needed
+for a wanted dimension, and from there the energy to remove, the cryogen per
+piece, the residence time in an immersion bath or batch freezer and a verdict
+against the installation's lowest temperature. The part may be a mix of up to
+eight materials picked from the materials list shipped with it.
+
+The package holds the program with its windows and printed report, and
+cryoshrink-cli, which runs cases from files and CSV tables.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

@@ -56,7 +56,7 @@ for needed in libqt6widgets6 libqt6printsupport6 libstdc++6 fonts-wine; do
 done
 grep -q cups <<< "$(dpkg-deb -f "$deb" Recommends)" || fail "the package does not recommend cups"
 
-lintian --fail-on error --suppress-tags running-as-root "$deb" > "$work/lintian.txt" 2>&1 ||
+lintian --fail-on error "$deb" > "$work/lintian.txt" 2>&1 ||
   fail "lintian found errors: $(cat "$work/lintian.txt")"
 echo "test-package: $(basename "$deb") installs and runs; lintian:"
 sed 's/^/  /' "$work/lintian.txt"

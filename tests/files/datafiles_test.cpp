@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 namespace {
 
@@ -27,7 +28,11 @@ protected:
         std::ofstream(file) << "x";
     }
 
-    const fs::path m_root = fs::temp_directory_path() / "cs-datafiles-test";
+    // A folder of each test's own: tests run side by side, from several builds.
+    const fs::path m_root =
+        fs::temp_directory_path() /
+        ("cs-datafiles-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) +
+         "-" + std::to_string(std::random_device{}()));
     const fs::path m_bin = m_root / "bin";
 };
 

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -238,7 +239,11 @@ protected:
         return {m_root / "bin" / "metalEnc.dat", m_root / "data" / "metalEnc.dat"};
     }
 
-    const fs::path m_root = fs::temp_directory_path() / "cs-materials-source-test";
+    // A folder of each test's own: tests run side by side, from several builds.
+    const fs::path m_root =
+        fs::temp_directory_path() /
+        ("cs-materials-source-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) +
+         "-" + std::to_string(std::random_device{}()));
 };
 
 TEST_F(MaterialsSourceTest, NoPlaceHoldingTheFileNamesEveryPlace)
