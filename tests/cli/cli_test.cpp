@@ -116,6 +116,13 @@ Result RunCli(const std::string& arguments, const std::string& environment = "LC
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 #endif
     result.err = ReadFile(errors);
+#ifdef _WIN32
+    // Messages go through the text mode of standard error, which ends lines
+    // with CR LF there; the tests compare them by their words.
+    for (std::size_t at = result.err.find("\r\n"); at != std::string::npos;
+         at = result.err.find("\r\n", at))
+        result.err.erase(at, 1);
+#endif
     fs::remove(errors);
     return result;
 }
