@@ -26,6 +26,10 @@ fail() {
 
 [ -f "$data/metalEnc.dat" ] || fail "no materials list in /usr/share/cryoshrink"
 [ ! -e "$bin/metalEnc.dat" ] || fail "the materials list lies among the programs"
+[ -f "$root/usr/share/applications/cryoshrink.desktop" ] || fail "no desktop entry"
+for size in 16 32 48 256; do
+  [ -s "$root/usr/share/icons/hicolor/${size}x$size/apps/cryoshrink.png" ] || fail "no ${size}px icon"
+done
 
 env -u LC_ALL -u LANG -u LC_NUMERIC "$bin/cryoshrink-cli" calc \
   tests/cli/cases/shrinkage_immersion.case > "$work/calc.out" ||
