@@ -1,12 +1,14 @@
 #include "wizard/measuredsource.h"
 
-#include <QCoreApplication>
-
-#include <filesystem>
+#include "files/datafiles.h"
+#include "measured/familymap.h"
+#include "measured/referencecurves.h"
 
 const MeasuredData& ProgramMeasuredData()
 {
-    static const MeasuredData data = ReadMeasuredData(
-        std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String()));
+    // An installed program keeps its data files apart from itself, so each
+    // file is looked up as the materials list is.
+    static const MeasuredData data = ReadMeasuredData(FindDataFile(kReferenceCurvesFileName).file,
+                                                      FindDataFile(kFamilyMapFileName).file);
     return data;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-// The measured data beside the program, read at the first Calculate and kept
-// until the program ends, like the materials table.
+// The measured data, found where the materials list is found, read at the
+// first Calculate and kept until the program ends, like the materials table.
 
 #include "measured/measureddata.h"
 
