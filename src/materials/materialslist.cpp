@@ -1,5 +1,6 @@
 #include "materials/materialslist.h"
 
+#include "fileio/textlines.h"
 #include "materials/codepage1252.h"
 #include "materials/encryption.h"
 #include "materials/recordsplit.h"
@@ -99,14 +100,8 @@ ScrambledList ScrambleMaterialsList(std::string_view listUtf8, std::uint32_t see
     int lineNumber = 0;
     std::size_t at = 0;
     while (at < listUtf8.size()) {
-        std::size_t end = listUtf8.find('\n', at);
-        if (end == std::string_view::npos)
-            end = listUtf8.size();
-        std::string_view line = listUtf8.substr(at, end - at);
-        at = end + 1;
+        const std::string_view line = NextTextLine(listUtf8, at);
         ++lineNumber;
-        if (line.ends_with('\r'))
-            line.remove_suffix(1);
 
         if (lineNumber == 1) {
             if (line != kMaterialsListHeader)

@@ -1,5 +1,7 @@
 #include "measured/familymap.h"
 
+#include "fileio/textlines.h"
+
 const MaterialFamily* FamilyMap::Find(std::string_view aard, std::string_view soort,
                                       std::string_view categorie) const
 {
@@ -17,14 +19,8 @@ FamilyMap ReadFamilyMap(std::string_view text)
     bool header = true;
     std::size_t start = 0;
     while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos)
-            end = text.size();
-        std::string_view line = text.substr(start, end - start);
-        start = end + 1;
+        const std::string_view line = NextTextLine(text, start);
         ++lineNumber;
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
         if (line.empty() || line.front() == '#')
             continue;
         if (header) {

@@ -1,5 +1,6 @@
 #include "measured/referencecurves.h"
 
+#include "fileio/textlines.h"
 #include "numbertext/numbertext.h"
 
 #include <algorithm>
@@ -96,14 +97,8 @@ ReferenceCurves ReadReferenceCurves(std::string_view text)
     bool header = true;
     std::size_t start = 0;
     while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos)
-            end = text.size();
-        std::string_view line = text.substr(start, end - start);
-        start = end + 1;
+        const std::string_view line = NextTextLine(text, start);
         ++lineNumber;
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
         if (header) {
             header = false;
             if (line != kReferenceCurvesHeader) {
