@@ -44,7 +44,12 @@ fs::path TemporaryBeside(const fs::path& target)
     for (int attempt = 0; attempt < 100; ++attempt) {
         char suffix[16];
         std::snprintf(suffix, sizeof suffix, ".%08x.tmp", static_cast<unsigned>(random()));
-        candidate = folder / ("." + target.filename().string() + suffix);
+        // Built as a path, not through string(): on Windows that would
+        // fail for a name outside the ANSI code page.
+        fs::path name(".");
+        name += target.filename().native();
+        name += suffix;
+        candidate = folder / name;
         if (!fs::exists(candidate, ec))
             break;
     }
