@@ -29,6 +29,6 @@ QPixmap IncompleteMark();
 QPixmap VesselDrawing(const QSize& size);
 
 // The intro dialog's background (640 x 480): logo, tag line, version line
-// and the terms of use. An image, not a pixmap, so that it can be drawn
-// away from the user-interface thread.
+// and the terms of use. Drawn while building; the program shows the result,
+// IntroBackground().
 QImage IntroPicture();

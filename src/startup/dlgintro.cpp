@@ -1,6 +1,6 @@
 #include "startup/dlgintro.h"
 
-#include "startup/artwork.h"
+#include "startup/introbackground.h"
 #include "startup/fonts.h"
 #include "startup/removeclosemenu.h"
 #include "startup/twips.h"
@@ -31,11 +31,9 @@ QCheckBox* AddChoice(QWidget* parent, const char* name, const QString& caption, 
 
 } // namespace
 
-dlgIntro::dlgIntro(QWidget* mainWindow, QCheckBox* mainTempDiff, QCheckBox* mainShrinkage,
-                   const QImage& picture)
+dlgIntro::dlgIntro(QWidget* mainWindow, QCheckBox* mainTempDiff, QCheckBox* mainShrinkage)
     : QDialog(mainWindow, Qt::Dialog), m_mainWindow(mainWindow), m_mainTempDiff(mainTempDiff),
-      m_mainShrinkage(mainShrinkage),
-      m_picture(QPixmap::fromImage(picture.isNull() ? IntroPicture() : picture))
+      m_mainShrinkage(mainShrinkage), m_picture(IntroBackground())
 {
     setObjectName(QStringLiteral("dlgIntro"));
     setWindowTitle(QStringLiteral("Tervalon - Terms Of Use"));
@@ -138,6 +136,8 @@ void dlgIntro::CancelButton_Click()
 
 void dlgIntro::paintEvent(QPaintEvent*)
 {
+    // Drawn from the image itself: a pixmap made of it would copy the
+    // picture before the first window is up.
     QPainter painter(this);
-    painter.drawPixmap(0, 0, m_picture);
+    painter.drawImage(0, 0, m_picture);
 }

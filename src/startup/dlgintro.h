@@ -5,7 +5,6 @@
 
 #include <QDialog>
 #include <QImage>
-#include <QPixmap>
 
 class QCheckBox;
 class QLineEdit;
@@ -16,10 +15,8 @@ class dlgIntro : public QDialog {
 
 public:
     // The main window owns the dialog; Next copies the choice into its two
-    // hidden boxes and shows it, Decline closes it. `picture` is the
-    // background when it was drawn beforehand.
-    dlgIntro(QWidget* mainWindow, QCheckBox* mainTempDiff, QCheckBox* mainShrinkage,
-             const QImage& picture = QImage());
+    // hidden boxes and shows it, Decline closes it.
+    dlgIntro(QWidget* mainWindow, QCheckBox* mainTempDiff, QCheckBox* mainShrinkage);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -33,7 +30,7 @@ private:
     QWidget* m_mainWindow;
     QCheckBox* m_mainTempDiff;
     QCheckBox* m_mainShrinkage;
-    QPixmap m_picture;
+    QImage m_picture;
 
     QPushButton* m_OKButton = nullptr;
     QPushButton* m_CancelButton = nullptr;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QImage>
-
 class frmMain;
 
 // The program's start: the decimal mark, the main window loaded but not yet
@@ -11,5 +9,4 @@ int Main();
 
 // The intro dialog, modal over the loaded main window. True when Next handed
 // the choice over and the main window is now visible; false after Decline.
-// `picture` is the intro's background when it was drawn beforehand.
-bool ShowIntro(frmMain& mainWindow, const QImage& picture = QImage());
+bool ShowIntro(frmMain& mainWindow);

@@ -32,7 +32,12 @@ QLabel* AddFieldLabel(QWidget* parent, const char* name, const QString& caption,
                       bool bold)
 {
     QLabel* label = AddLabel(parent, name, caption, left, top, 0, 285, bold);
-    label->resize(label->sizeHint().width(), label->height());
+    // The width the label's size hint gives a one-line caption without margin,
+    // frame or indent, from one measurement where the hint takes three: a
+    // fifth of the main window's building went to them.
+    const int width =
+        label->fontMetrics().boundingRect(0, 0, 2000, 2000, Qt::AlignLeft, caption).width();
+    label->resize(width, label->height());
     return label;
 }
 

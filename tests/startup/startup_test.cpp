@@ -5,6 +5,7 @@
 #include "startup/dlgabouttervalon.h"
 #include "startup/dlgintro.h"
 #include "startup/fonts.h"
+#include "startup/introbackground.h"
 #include "startup/maker.h"
 #include "startup/platformdecimal.h"
 #include "numbertext/numbertext.h"
@@ -83,6 +84,7 @@ class StartupTest : public QObject {
 
 private slots:
     void introIsShownOverTheLoadedHiddenMainWindow();
+    void introShowsThePictureTheCodeDraws();
     void declineEndsTheProgramWithoutTheMainWindowEverShown_data();
     void declineEndsTheProgramWithoutTheMainWindowEverShown();
     void nextWithoutAChoiceDoesNothing();
@@ -97,6 +99,23 @@ private slots:
     void toolTipsAndMessageBoxesUseTheWindowsFont();
     void everyWindowCarriesTheLogoIcon();
 };
+
+void StartupTest::introShowsThePictureTheCodeDraws()
+{
+    // The background is drawn while building; a change to the drawing that
+    // did not reach the program's pixels shows here.
+    InstallFontFallbacks();
+    const QImage drawnNow = IntroPicture().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(IntroBackground(), drawnNow);
+
+    // And the dialog shows it: its top left, the logo and the tag line, is
+    // the picture's with no control over it.
+    frmMain mainWindow;
+    dlgIntro intro(&mainWindow, mainWindow.cbTempDiff(), mainWindow.cbShrinkage());
+    const QRect logoAndTagLine(0, 0, 560, 110);
+    const QImage shown = intro.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.copy(logoAndTagLine), drawnNow.copy(logoAndTagLine));
+}
 
 void StartupTest::introIsShownOverTheLoadedHiddenMainWindow()
 {
