@@ -9,4 +9,13 @@ jobs=$(nproc)
 cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release -DCS_WERROR=ON \
   -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw-w64.cmake >/dev/null
 cmake --build build-windows -j"$jobs"
-(cd build-windows && ctest --output-on-failure -j"$jobs")
+
+# The tests keep one Wine server running; it goes with them.
+wine=$(sed -n 's/^CS_WINE:FILEPATH=//p' build-windows/CMakeCache.txt)
+if [ -n "$wine" ]; then
+  trap 'WINEPREFIX="$PWD/build-windows/wine-prefix" "$(dirname "$wine")/wineserver" -k 2>/dev/null || true' EXIT
+fi
+# One test at a time: Wine now and then fails to start a program while
+# another starts the same one ("Can't recognize ... as an internal or external
+# command"), which says nothing of the tool.
+(cd build-windows && ctest --output-on-failure -j1)
