@@ -1,6 +1,8 @@
 // Runs the built cryoshrink-cli on the case files under cases/ and compares
 // its output with the expected files beside them.
 
+#include "toolrun.h"
+
 #include <gtest/gtest.h>
 
 #ifdef _WIN32
@@ -20,12 +22,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Result {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
 
 std::string Quoted(const std::string& text)
 {
@@ -105,10 +101,7 @@ Result RunCli(const std::string& arguments, const std::string& environment = "LC
     Result result;
     if (pipe == nullptr)
         return result;
-    char buffer[4096];
-    std::size_t read = 0;
-    while ((read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        result.out.append(buffer, read);
+    result.out = ReadToEnd(pipe);
 #ifdef _WIN32
     result.status = ::_pclose(pipe);
 #else

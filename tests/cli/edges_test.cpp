@@ -2,6 +2,8 @@
 // fail or never end, resource limits and a session without a display. Each
 // case runs the tool from a shell, as a user or a script would.
 
+#include "toolrun.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
@@ -21,12 +23,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kEarlier = "the earlier file of this name\n";
-
-struct Result {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
 
 std::string ReadFile(const fs::path& path)
 {
@@ -79,10 +75,7 @@ protected:
         FILE* pipe = ::popen(shell.c_str(), "r");
         if (pipe == nullptr)
             return result;
-        char buffer[4096];
-        std::size_t read = 0;
-        while ((read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            result.out.append(buffer, read);
+        result.out = ReadToEnd(pipe);
         const int status = ::pclose(pipe);
         result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         result.err = ReadFile(errors);

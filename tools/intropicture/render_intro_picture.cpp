@@ -4,14 +4,16 @@
 //
 //   render_intro_picture FILE.cpp
 
+#include "fileio/writefile.h"
 #include "startup/artwork.h"
 #include "startup/fonts.h"
 
 #include <QGuiApplication>
-#include <QSaveFile>
 
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <string>
 
 namespace {
 
@@ -50,11 +52,11 @@ int main(int argc, char* argv[])
     const QImage picture = IntroPicture().convertToFormat(QImage::Format_RGB32);
 
     // Whole or not at all: a half-written source would be taken as current.
-    QSaveFile file(QString::fromLocal8Bit(argv[1]));
-    if (!file.open(QIODevice::WriteOnly) || file.write(PixelSource(picture)) < 0 ||
-        !file.commit()) {
-        std::fprintf(stderr, "render_intro_picture: cannot write %s: %s\n", argv[1],
-                     qPrintable(file.errorString()));
+    const QByteArray source = PixelSource(picture);
+    std::string error;
+    if (!WriteWholeFile(std::filesystem::path(QString::fromLocal8Bit(argv[1]).toStdU16String()),
+                        std::string_view(source.constData(), source.size()), error)) {
+        std::fprintf(stderr, "render_intro_picture: cannot write %s: %s\n", argv[1], error.c_str());
         return 1;
     }
     return 0;
