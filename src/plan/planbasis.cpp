@@ -41,9 +41,8 @@ PlanBasis PlanBasisOf(const MainFieldSet& main, const ResultFieldSet& results, b
         return None("the vessel has no set pressure");
     const std::optional<double> density = SaturatedLiquidDensity(run.cryogen, *pressure);
     if (!density)
-        return None(run.cryogen == Cryogen::Nitrogen
-                        ? "the set pressure is outside 0 to 10 bar"
-                        : "the set pressure is outside 14 to 24 bar");
+        return None(run.cryogen == Cryogen::Nitrogen ? "the set pressure is outside 0 to 10 bar"
+                                                     : "the set pressure is outside 14 to 24 bar");
     run.vesselVolume = *volume;
     run.setPressure = *pressure;
     run.liquidDensity = *density;

@@ -46,9 +46,8 @@ PlanFigures ComputePlan(const PlanRun& run, const PlanSettings& s)
         f.oxygen = kFreshAirOxygen * (Q + G * k) / (Q + G);
         if (!nitrogen)
             f.co2 = 100.0 * G * (1.0 - k) / (Q + G);
-        f.airChangesNeeded = nitrogen
-                                 ? kOxygenAlarm * G / ((kFreshAirOxygen - kOxygenAlarm) * Vr)
-                                 : (100.0 - kCO2Limit) / kCO2Limit * G / Vr;
+        f.airChangesNeeded = nitrogen ? kOxygenAlarm * G / ((kFreshAirOxygen - kOxygenAlarm) * Vr)
+                                      : (100.0 - kCO2Limit) / kCO2Limit * G / Vr;
         bool safe = *f.oxygen >= kOxygenAlarm && (nitrogen || *f.co2 <= kCO2Limit);
         if (s.vesselInRoom) {
             f.oxygenAfterSpill = kFreshAirOxygen * std::max(0.0, Vr - H / gas) / Vr;

@@ -9,14 +9,14 @@ const std::array<PlanField, 11> kPlanFields = {{
     {"planPieces", &PlanFieldSet::planPieces, "Pieces per working day", "pieces"},
     {"planHours", &PlanFieldSet::planHours, "Working hours per day", "h"},
     {"planDays", &PlanFieldSet::planDays, "Working days per week", "days"},
-    {"planBathLoss", &PlanFieldSet::planBathLoss, "Standing loss of the installation", "kg/h"},
-    {"planStartLoss", &PlanFieldSet::planStartLoss, "Cool-down at the start of a day", "kg"},
-    {"planVesselLoss", &PlanFieldSet::planVesselLoss, "Standing loss of the vessel", "% a day"},
-    {"planReorder", &PlanFieldSet::planReorder, "Reorder level", "% of the content"},
+    {"planBathLoss", &PlanFieldSet::planBathLoss, "Installation's standing loss", "kg/h"},
+    {"planStartLoss", &PlanFieldSet::planStartLoss, "Cool-down at day start", "kg"},
+    {"planVesselLoss", &PlanFieldSet::planVesselLoss, "Vessel's standing loss", "% a day"},
+    {"planReorder", &PlanFieldSet::planReorder, "Reorder level", "% of content"},
     {"planPrice", &PlanFieldSet::planPrice, "Price of the cryogen", "per kg"},
     {"planRoom", &PlanFieldSet::planRoom, "Room volume", "m³"},
     {"planAirChanges", &PlanFieldSet::planAirChanges, "Fresh air", "room volumes/h"},
-    {"planVesselInRoom", &PlanFieldSet::planVesselInRoom, "The vessel stands in the room", ""},
+    {"planVesselInRoom", &PlanFieldSet::planVesselInRoom, "Vessel in the room", ""},
 }};
 
 bool PlanFieldSet::AnyGiven() const

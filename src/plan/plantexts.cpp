@@ -66,41 +66,41 @@ std::vector<PlanLine> PlanLines(const PlanFigures& f, Cryogen cryogen)
 {
     const std::string kg = cryogen == Cryogen::Nitrogen ? "kg LIN" : "kg CO2";
     std::vector<PlanLine> lines = {
-        {"Cryogen per piece", Fixed(f.perPiece, 3), kg},
-        {"Per working day", Fixed(f.perWorkingDay, 1), kg},
-        {"Vessel's standing loss", Fixed(f.vesselLossPerDay, 1), kg + " a day"},
-        {"Per week", Fixed(f.perWeek, 1), kg},
-        {"The vessel holds", Fixed(f.vesselHolds, 1), kg},
-        {"Reorder level reached after", Fixed(f.daysToReorder, 1), "days"},
-        {"Empty after", Fixed(f.daysToEmpty, 1), "days"},
-        {"Deliveries per week", Fixed(f.deliveriesPerWeek, 2), ""},
-        {"A full vessel lasts", Fixed(f.hoursOfWork, 1), "working hours"},
-        {"Losses' share", Fixed(f.lossShare, 1), "%"},
+        {"plan.perPiece", "Cryogen per piece", Fixed(f.perPiece, 3), kg},
+        {"plan.perWorkingDay", "Per working day", Fixed(f.perWorkingDay, 1), kg},
+        {"plan.vesselLossPerDay", "Vessel's loss", Fixed(f.vesselLossPerDay, 1), kg + " a day"},
+        {"plan.perWeek", "Per week", Fixed(f.perWeek, 1), kg},
+        {"plan.vesselHolds", "The vessel holds", Fixed(f.vesselHolds, 1), kg},
+        {"plan.daysToReorder", "Reorder level reached after", Fixed(f.daysToReorder, 1), "days"},
+        {"plan.daysToEmpty", "Empty after", Fixed(f.daysToEmpty, 1), "days"},
+        {"plan.deliveriesPerWeek", "Deliveries per week", Fixed(f.deliveriesPerWeek, 2), ""},
+        {"plan.hoursOfWork", "A full vessel lasts", Fixed(f.hoursOfWork, 1), "working hours"},
+        {"plan.lossShare", "Losses' share", Fixed(f.lossShare, 1), "%"},
     };
     if (f.costPerWeek) {
-        lines.push_back({"Cost per week", Fixed(*f.costPerWeek, 2), ""});
-        lines.push_back({"Cost per piece", Fixed(*f.costPerPiece, 4), ""});
+        lines.push_back({"plan.costPerWeek", "Cost per week", Fixed(*f.costPerWeek, 2), ""});
+        lines.push_back({"plan.costPerPiece", "Cost per piece", Fixed(*f.costPerPiece, 4), ""});
     }
     if (f.oxygen) {
-        lines.push_back({"Oxygen at the end of the day", Fixed(*f.oxygen, 1), "%"});
+        lines.push_back({"plan.oxygen", "Oxygen at the end of the day", Fixed(*f.oxygen, 1), "%"});
         if (f.co2)
-            lines.push_back({"CO2 at the end of the day", Fixed(*f.co2, 2), "%"});
-        lines.push_back({"Fresh air needed", Fixed(*f.airChangesNeeded, 1), "room volumes/h"});
+            lines.push_back({"plan.co2", "CO2 at the end of the day", Fixed(*f.co2, 2), "%"});
+        lines.push_back({"plan.airChangesNeeded", "Fresh air needed", Fixed(*f.airChangesNeeded, 1),
+                         "room volumes/h"});
     }
     if (f.oxygenAfterSpill) {
-        lines.push_back({"Oxygen if the vessel's content escaped", Fixed(*f.oxygenAfterSpill, 1),
-                         "%"});
+        lines.push_back({"plan.oxygenAfterSpill", "Oxygen after an escape",
+                         Fixed(*f.oxygenAfterSpill, 1), "%"});
         if (f.co2AfterSpill)
             lines.push_back(
-                {"CO2 if the vessel's content escaped", Fixed(*f.co2AfterSpill, 1), "%"});
+                {"plan.co2AfterSpill", "CO2 after an escape", Fixed(*f.co2AfterSpill, 1), "%"});
     }
     if (f.safe)
-        lines.push_back({"The room", *f.safe ? "safe" : "not safe", ""});
+        lines.push_back({"plan.safe", "The room", *f.safe ? "safe" : "not safe", ""});
     return lines;
 }
 
-std::vector<std::string> PlanWarnings(const PlanFigures& f, const PlanSettings& s,
-                                      Cryogen cryogen)
+std::vector<std::string> PlanWarnings(const PlanFigures& f, const PlanSettings& s, Cryogen cryogen)
 {
     std::vector<std::string> warnings;
     if (f.hoursOfWork < s.hours)
@@ -117,19 +117,18 @@ std::vector<std::string> PlanWarnings(const PlanFigures& f, const PlanSettings& 
                                    : NumberToText(kOxygenAlarm) + " % (alarm)."));
     }
     if (f.co2 && *f.co2 > kCO2Limit)
-        warnings.push_back("CO2 at the end of the day " + Fixed(*f.co2, 2) +
-                           " %: over " + NumberToText(kCO2Limit) +
-                           " % (the limit for a working day).");
+        warnings.push_back("CO2 at the end of the day " + Fixed(*f.co2, 2) + " %: over " +
+                           NumberToText(kCO2Limit) + " % (the limit for a working day).");
     if (f.airChangesNeeded && s.airChanges < *f.airChangesNeeded)
         warnings.push_back("Fresh air " + Rounded(s.airChanges, 2) +
-                           " room volumes an hour, less than the " +
-                           Fixed(*f.airChangesNeeded, 1) + " needed.");
+                           " room volumes an hour, less than the " + Fixed(*f.airChangesNeeded, 1) +
+                           " needed.");
     if (f.oxygenAfterSpill) {
         const bool unsafe = *f.oxygenAfterSpill < kOxygenAlarm ||
                             (f.co2AfterSpill && *f.co2AfterSpill > kCO2ShortTermLimit);
         if (unsafe) {
-            std::string line = "If the vessel's content escaped: oxygen " +
-                               Rounded(*f.oxygenAfterSpill, 1) + " %";
+            std::string line =
+                "If the vessel's content escaped: oxygen " + Rounded(*f.oxygenAfterSpill, 1) + " %";
             if (cryogen == Cryogen::CO2 && f.co2AfterSpill)
                 line += ", CO2 " + Rounded(*f.co2AfterSpill, 1) + " %";
             warnings.push_back(line);

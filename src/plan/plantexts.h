@@ -11,12 +11,25 @@
 #include <vector>
 
 // The tool's names, in the order of its lines; the CSV columns are these.
-inline constexpr std::array<std::string_view, 19> kPlanColumns = {
-    "plan.note",          "plan.perPiece",        "plan.perWorkingDay", "plan.vesselLossPerDay",
-    "plan.perWeek",       "plan.vesselHolds",     "plan.daysToReorder", "plan.daysToEmpty",
-    "plan.deliveriesPerWeek", "plan.hoursOfWork", "plan.lossShare",     "plan.costPerWeek",
-    "plan.costPerPiece",  "plan.oxygen",          "plan.co2",           "plan.airChangesNeeded",
-    "plan.oxygenAfterSpill", "plan.co2AfterSpill", "plan.safe"};
+inline constexpr std::array<std::string_view, 19> kPlanColumns = {"plan.note",
+                                                                  "plan.perPiece",
+                                                                  "plan.perWorkingDay",
+                                                                  "plan.vesselLossPerDay",
+                                                                  "plan.perWeek",
+                                                                  "plan.vesselHolds",
+                                                                  "plan.daysToReorder",
+                                                                  "plan.daysToEmpty",
+                                                                  "plan.deliveriesPerWeek",
+                                                                  "plan.hoursOfWork",
+                                                                  "plan.lossShare",
+                                                                  "plan.costPerWeek",
+                                                                  "plan.costPerPiece",
+                                                                  "plan.oxygen",
+                                                                  "plan.co2",
+                                                                  "plan.airChangesNeeded",
+                                                                  "plan.oxygenAfterSpill",
+                                                                  "plan.co2AfterSpill",
+                                                                  "plan.safe"};
 
 // The cells of kPlanColumns: the note, then each figure in the tool's number
 // text, empty where its condition does not hold.
@@ -25,6 +38,7 @@ std::array<std::string, 19> PlanCells(const PlanFigures& figures);
 std::array<std::string, 19> PlanNoteCells(const std::string& note);
 
 struct PlanLine {
+    std::string_view key; // its name in kPlanColumns
     std::string caption;
     std::string value; // rounded for reading
     std::string unit;

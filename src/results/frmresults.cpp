@@ -132,6 +132,13 @@ frmResults::frmResults(QWidget* owner, bool rbCO2Selected)
     m_pbPrint->setGeometry(Twips(6600), Twips(4920), Twips(1695), Twips(375));
     m_pbPrint->setAutoDefault(false);
     connect(m_pbPrint, &QPushButton::clicked, this, &frmResults::pbPrint_Click);
+    m_pbPlan = new QPushButton("Plan…", this);
+    m_pbPlan->setObjectName("pbPlan");
+    m_pbPlan->setFont(TahomaFont(false));
+    m_pbPlan->setGeometry(TwipsRect(7500, 5430, 795, 375));
+    m_pbPlan->setAutoDefault(false);
+    m_pbPlan->setEnabled(false);
+    connect(m_pbPlan, &QPushButton::clicked, this, &frmResults::PlanRequested);
     AddMeasuredLine();
     AddCurveButton();
 
@@ -283,10 +290,16 @@ void frmResults::closeEvent(QCloseEvent* event)
     QDialog::closeEvent(event);
 }
 
+void frmResults::SetPlanEnabled(bool enabled)
+{
+    m_pbPlan->setEnabled(enabled);
+}
+
 void frmResults::ShowAfterLoad(bool rbCO2Selected)
 {
     ShowInputsChanged(false);
     ShowFieldSet(ResultFieldSet::AfterLoad(rbCO2Selected));
+    SetPlanEnabled(false);
     ShowMeasured(MeasuredView{});
     SetCurveEnabled(false);
 }

@@ -60,6 +60,8 @@ public:
 
     // Curve is for a run that gave figures.
     void SetCurveEnabled(bool enabled);
+    // Plan… is enabled when the run gave a cryogen per piece.
+    void SetPlanEnabled(bool enabled);
 
 signals:
     // Curve was pressed.
@@ -69,6 +71,8 @@ signals:
     void Closing();
     // Print Results became pressable or stopped being so.
     void CanPrintChanged(bool canPrint);
+    // Plan… was pressed.
+    void PlanRequested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -107,6 +111,7 @@ private:
     QTextEdit* m_dfsRemark = nullptr;
     QLabel* m_picTervalon = nullptr;
     QPushButton* m_pbPrint = nullptr;
+    QPushButton* m_pbPlan = nullptr;
     QLabel* m_lblMeasured = nullptr;
     QPushButton* m_pbCurve = nullptr;
     QLabel* m_lblStale = nullptr;

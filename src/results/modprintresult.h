@@ -29,14 +29,17 @@ public:
     void PrintDisclaimer();
 
     double LastY() const { return m_nLastY; }
+    // Where the next "same" line stands, for pages that add their own lines.
+    void MoveTo(double y) { m_nLastY = y; }
 
-private:
     // As PrintAt, the text cut short to end before `rightCm` as well.
     void PrintInColumn(double x, double y, const QString& text, double rightCm);
     // As PrintAt, for a text the user wrote: cut short to end at the
     // report's right margin, never at the paper's edge.
     void PrintField(double x, double y, const QString& text);
     void SetStyle(bool bold, bool underline);
+
+private:
     double NextLine(int lines) const { return m_nLastY + lines * m_nLineStep; }
     void PrintHeading(double y, const QString& text);
     void PrintProductMix();

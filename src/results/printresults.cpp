@@ -36,18 +36,18 @@ QString WithPdfSuffix(const QString& path)
 
 bool MessageBoxPrintFeedback::OfferPdfInstead(const QString& message)
 {
-    return QMessageBox::question(m_parent, "Print Results", message,
+    return QMessageBox::question(m_parent, m_title, message,
                                  QMessageBox::Save | QMessageBox::Cancel,
                                  QMessageBox::Save) == QMessageBox::Save;
 }
 
 QString MessageBoxPrintFeedback::AskPdfFileName()
 {
-    QFileDialog dialog(m_parent, "Save Report as PDF", SessionPdfFolder(), "PDF files (*.pdf)");
+    QFileDialog dialog(m_parent, m_saveTitle, SessionPdfFolder(), "PDF files (*.pdf)");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix("pdf");
-    dialog.selectFile("Results.pdf");
+    dialog.selectFile(m_fileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     const QString typed = dialog.selectedFiles().constFirst();
@@ -55,7 +55,7 @@ QString MessageBoxPrintFeedback::AskPdfFileName()
     // The dialog asked about the name as typed; a file under the completed
     // name is not replaced without asking too.
     if (path != typed && QFileInfo::exists(path) &&
-        QMessageBox::question(m_parent, "Save Report as PDF",
+        QMessageBox::question(m_parent, m_saveTitle,
                               QString("%1 already exists.\nDo you want to replace it?")
                                   .arg(QFileInfo(path).fileName()),
                               QMessageBox::Yes | QMessageBox::No,
@@ -67,7 +67,7 @@ QString MessageBoxPrintFeedback::AskPdfFileName()
 
 void MessageBoxPrintFeedback::ReportFailure(const QString& message)
 {
-    QMessageBox::warning(m_parent, "Print Results", message);
+    QMessageBox::warning(m_parent, m_title, message);
 }
 
 PrintOutcome PrintResults(const ReportInput& input, PrintFeedback& feedback)
@@ -77,7 +77,8 @@ PrintOutcome PrintResults(const ReportInput& input, PrintFeedback& feedback)
 
 namespace {
 
-PrintOutcome SaveAsPdf(const ReportInput& input, const QString& reason, PrintFeedback& feedback)
+PrintOutcome SaveAsPdf(const PagePainter& paint, const QString& title, const QString& reason,
+                       PrintFeedback& feedback)
 {
     if (!feedback.OfferPdfInstead(reason +
                                   "\n\nDo you want to save the report as a PDF file instead?"))
@@ -86,7 +87,7 @@ PrintOutcome SaveAsPdf(const ReportInput& input, const QString& reason, PrintFee
     if (path.isEmpty())
         return PrintOutcome::Cancelled;
     QString error;
-    if (!WriteReportPdf(path, input, &error)) {
+    if (!WritePagePdf(path, paint, title, &error)) {
         feedback.ReportFailure("The report could not be saved: " + error + ".");
         return PrintOutcome::Failed;
     }
@@ -134,30 +135,43 @@ QRectF UsePrintableArea(QPrinter& printer)
 PrintOutcome PrintResults(const ReportInput& input, const QString& printerName,
                           PrintFeedback& feedback)
 {
+    return PrintPage(
+        [&input](QPainter& painter, const QRectF& printableTwips) {
+            PaintReport(painter, input, printableTwips);
+        },
+        kDocumentName, printerName, feedback);
+}
+
+PrintOutcome PrintPage(const PagePainter& paint, const QString& title, const QString& printerName,
+                       PrintFeedback& feedback)
+{
     if (printerName.isEmpty())
-        return SaveAsPdf(input, "No printer is available to print the results on.", feedback);
+        return SaveAsPdf(paint, title, "No printer is available to print the results on.",
+                         feedback);
 
     // An unknown name would quietly fall back to some other printer.
     const QPrinterInfo printerInfo = QPrinterInfo::printerInfo(printerName);
     if (printerInfo.isNull())
-        return SaveAsPdf(input, QString("The printer \"%1\" is not available.").arg(printerName),
+        return SaveAsPdf(paint, title,
+                         QString("The printer \"%1\" is not available.").arg(printerName),
                          feedback);
 
     // A stopped printer would keep the job without printing it; one that
     // refuses jobs would drop it without a word to the program.
     const QueueState queue = ReadQueueState(printerName);
     if (queue.stopped || printerInfo.state() == QPrinter::Error)
-        return SaveAsPdf(input, Stopped(printerName, queue.message), feedback);
+        return SaveAsPdf(paint, title, Stopped(printerName, queue.message), feedback);
     if (!queue.acceptingJobs)
-        return SaveAsPdf(input, Refused(printerName, queue.message), feedback);
+        return SaveAsPdf(paint, title, Refused(printerName, queue.message), feedback);
 
     QPrinter printer(printerInfo, QPrinter::HighResolution);
     // Drawn in twips, as the PDF file is: text is measured at the device's
     // resolution, and only the same resolution lays every line out alike.
     printer.setResolution(kReportDotsPerInch);
-    printer.setDocName(kDocumentName);
+    printer.setDocName(title);
     if (!printer.isValid())
-        return SaveAsPdf(input, QString("The printer \"%1\" is not available.").arg(printerName),
+        return SaveAsPdf(paint, title,
+                         QString("The printer \"%1\" is not available.").arg(printerName),
                          feedback);
     const QRectF printableTwips = UsePrintableArea(printer);
 
@@ -168,7 +182,7 @@ PrintOutcome PrintResults(const ReportInput& input, const QString& printerName,
                 .arg(printerName));
         return PrintOutcome::Failed;
     }
-    PaintReport(painter, input, printableTwips);
+    paint(painter, printableTwips);
 
     // A job that went wrong while the page was drawn is withdrawn whole
     // rather than sent half printed.
@@ -191,8 +205,9 @@ PrintOutcome PrintResults(const ReportInput& input, const QString& printerName,
     // The queue may have stopped taking jobs since it was asked.
     if (const std::optional<QString> refusal = LastJobRefusal()) {
         const QueueState now = ReadQueueState(printerName);
-        return SaveAsPdf(
-            input, Refused(printerName, now.message.isEmpty() ? *refusal : now.message), feedback);
+        return SaveAsPdf(paint, title,
+                         Refused(printerName, now.message.isEmpty() ? *refusal : now.message),
+                         feedback);
     }
     return PrintOutcome::Printed;
 }

@@ -19,7 +19,7 @@ void PaintReport(QPainter& painter, const ReportInput& input, const QRectF& prin
     report.PrintResults();
 }
 
-std::optional<QByteArray> ReportPdf(const ReportInput& input)
+std::optional<QByteArray> PagePdf(const PagePainter& paint, const QString& title)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -30,7 +30,7 @@ std::optional<QByteArray> ReportPdf(const ReportInput& input)
         const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                  QMarginsF(0, 0, 0, 0));
         writer.setPageLayout(layout);
-        writer.setTitle(QString("%1 - %2 Results").arg(Maker::Name, Maker::ProductLine));
+        writer.setTitle(title);
         writer.setCreator(QString("%1 %2").arg(Maker::ProductLine, Maker::Version));
 
         QPainter painter;
@@ -38,19 +38,20 @@ std::optional<QByteArray> ReportPdf(const ReportInput& input)
             return std::nullopt;
         constexpr double kTwipsPerPoint = 20.0;
         const QRectF sheet = layout.fullRectPoints();
-        PaintReport(painter, input,
-                    QRectF(0, 0, sheet.width() * kTwipsPerPoint, sheet.height() * kTwipsPerPoint));
+        paint(painter,
+              QRectF(0, 0, sheet.width() * kTwipsPerPoint, sheet.height() * kTwipsPerPoint));
         if (!painter.end())
             return std::nullopt;
     }
     return bytes;
 }
 
-bool WriteReportPdf(const QString& path, const ReportInput& input, QString* error)
+bool WritePagePdf(const QString& path, const PagePainter& paint, const QString& title,
+                  QString* error)
 {
     // The page is made in memory and then written whole or not at all: a
     // full disk leaves the earlier file of that name as it was.
-    const std::optional<QByteArray> pdf = ReportPdf(input);
+    const std::optional<QByteArray> pdf = PagePdf(paint, title);
     if (!pdf) {
         if (error)
             *error = QString("cannot draw the page for %1").arg(path);
@@ -65,4 +66,27 @@ bool WriteReportPdf(const QString& path, const ReportInput& input, QString* erro
         return false;
     }
     return true;
+}
+
+namespace {
+
+const QString kReportTitle = QString("%1 - %2 Results").arg(Maker::Name, Maker::ProductLine);
+
+PagePainter ReportPainter(const ReportInput& input)
+{
+    return [&input](QPainter& painter, const QRectF& printableTwips) {
+        PaintReport(painter, input, printableTwips);
+    };
+}
+
+} // namespace
+
+std::optional<QByteArray> ReportPdf(const ReportInput& input)
+{
+    return PagePdf(ReportPainter(input), kReportTitle);
+}
+
+bool WriteReportPdf(const QString& path, const ReportInput& input, QString* error)
+{
+    return WritePagePdf(path, ReportPainter(input), kReportTitle, error);
 }

@@ -14,6 +14,7 @@
 #include "wizard/deferredpicture.h"
 #include "wizard/logopicture.h"
 #include "wizard/measuredsource.h"
+#include "wizard/planlink.h"
 #include "wizard/tabcontrol.h"
 
 #include <QApplication>
@@ -66,6 +67,7 @@ frmMain::frmMain(QWidget* parent)
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tervalon - Cryogenic Shrinkage"));
     setFont(TahomaFont());
+    m_planLink = new PlanLink(this);
     PlaceFrame(this, QPoint(Twips(5280), Twips(3375)), QSize(Twips(9330), Twips(6570)));
 
     m_SSTab1 = new TabControl(this);
@@ -369,6 +371,7 @@ void frmMain::pbBereken_Click()
         m_results->SetMainFieldSource([this] { return FieldSet(); });
         connect(m_results, &frmResults::Closing, this, &frmMain::RememberResultsPlace);
         connect(m_results, &frmResults::CurveRequested, this, &frmMain::OpenCurveWindow);
+        connect(m_results, &frmResults::PlanRequested, m_planLink, &PlanLink::Open);
         PlaceResultsWindow();
     }
     m_results->show();
@@ -390,6 +393,8 @@ void frmMain::pbBereken_Click()
     }
     m_lastRunInputs = FieldSet();
     m_results->ShowFieldSet(results);
+    m_planLink->FollowRun(main, results, stopped);
+    m_results->SetPlanEnabled(m_planLink->HasCryogenPerPiece());
     // The second opinion from measured data, on this run alone.
     const MaterialsSource& materials = m_materials != nullptr ? *m_materials : ProgramMaterials();
     m_results->ShowMeasured(MeasuredViewOf(

@@ -18,6 +18,7 @@
 #include <string>
 
 class LogoPicture;
+class PlanLink;
 class MaterialsSource;
 class QCheckBox;
 class QComboBox;
@@ -66,6 +67,7 @@ public:
     bool IsPageComplete(int tab) const { return m_pageComplete.at(static_cast<size_t>(tab)); }
     frmResults* ResultsWindow() const { return m_results; }
     frmCurve* CurveWindow() const { return m_curve; }
+    PlanLink* Plan() const { return m_planLink; }
 
     // The product rows' public variables: the row the Add Product dialog was
     // opened for last, and the number of named rows at the last equal split.
@@ -207,6 +209,7 @@ private:
     std::array<QPushButton*, 10> m_navigationButtons{};
 
     QPointer<frmResults> m_results;
+    PlanLink* m_planLink = nullptr;
     // Where the results window was put, and where the user moved it: a
     // moved window opens there again.
     QPoint m_resultsPlacedAt;

@@ -11,7 +11,7 @@
 #include "engine/pagechecks.h"
 #include "numbertext/numbertext.h"
 #include "wizard/fieldcolour.h"
-#include "wizard/numbervalidator.h"
+#include "startup/numbervalidator.h"
 #include "wizard/tabcontrol.h"
 
 #include <QComboBox>

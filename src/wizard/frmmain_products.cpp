@@ -12,7 +12,7 @@
 #include "startup/twips.h"
 #include "wizard/controls.h"
 #include "wizard/fieldcolour.h"
-#include "wizard/numbervalidator.h"
+#include "startup/numbervalidator.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -89,8 +89,7 @@ TEST(PlanTexts, SpillLineLossesAndCO2)
     const auto warnings = PlanWarnings(f, s, Cryogen::CO2);
     EXPECT_TRUE(Has(warnings, "Losses are 58.8 % of the cryogen, over a quarter."));
     EXPECT_EQ(warnings.back(), "If the vessel's content escaped: oxygen 0 %, CO2 100 %");
-    EXPECT_EQ(ValueOf(PlanLines(f, Cryogen::CO2), "CO2 if the vessel's content escaped"),
-              "100.0");
+    EXPECT_EQ(ValueOf(PlanLines(f, Cryogen::CO2), "CO2 after an escape"), "100.0");
 }
 
 TEST(PlanTexts, CellsEveryDigitAndEmptyWhereNotHeld)
@@ -106,9 +105,9 @@ TEST(PlanTexts, CellsEveryDigitAndEmptyWhereNotHeld)
     EXPECT_EQ(cells[5], "135.9828");
     EXPECT_EQ(cells[11], "504.0469824");
     EXPECT_EQ(cells[13].substr(0, 6), "4.9829");
-    EXPECT_EQ(cells[14], "");    // plan.co2 is CO2's
-    EXPECT_EQ(cells[16], "");    // no vessel in the room
-    EXPECT_EQ(cells[18], "0");   // plan.safe
+    EXPECT_EQ(cells[14], "");  // plan.co2 is CO2's
+    EXPECT_EQ(cells[16], "");  // no vessel in the room
+    EXPECT_EQ(cells[18], "0"); // plan.safe
     EXPECT_EQ(PlanNoteCells("No cryogen per piece: the run stopped")[0],
               "No cryogen per piece: the run stopped");
 }

@@ -1,4 +1,4 @@
-#include "wizard/numbervalidator.h"
+#include "startup/numbervalidator.h"
 
 #include "numbertext/numbertext.h"
 
