@@ -10,6 +10,7 @@
 #include "job/csv.h"
 #include "materials/materialsfile.h"
 #include "measured/measuredopinion.h"
+#include "plan/planfigures.h"
 #include "numbertext/numbertext.h"
 
 #include <benchmark/benchmark.h>
@@ -82,7 +83,61 @@ void BM_RunCalculation_CO2BatchFreezer(benchmark::State& state)
     RunOnce(state, 1, true);
 }
 
+// The production plan over a finished run: what it reads of the run, its
+// inputs and every figure, a price, a room and the vessel in it included.
+MainFieldSet WithPlan(MainFieldSet main)
+{
+    main.planPieces = "1000";
+    main.planPrice = "0.2";
+    main.planRoom = "300";
+    main.planAirChanges = "2";
+    main.planVesselInRoom = "1";
+    return main;
+}
+
+PlanFigures PlanOf(const MainFieldSet& main, const ResultFieldSet& results)
+{
+    const PlanBasis basis = PlanBasisOf(main, results, false);
+    const PlanReading reading = ReadPlanSettings(main);
+    if (!basis.run || !reading.settings)
+        return {};
+    return ComputePlan(*basis.run, *reading.settings);
+}
+
+void BM_PlanOfARun(benchmark::State& state)
+{
+    SetDecimalSeparator('.');
+    MainFieldSet main = WithPlan(TypicalCase(0, false));
+    ResultFieldSet results = ResultFieldSet::AfterLoad(false);
+    if (RunCalculation(main, results) || !PlanBasisOf(main, results, false).run) {
+        state.SkipWithError("the typical case gives no cryogen per piece");
+        return;
+    }
+    for (auto _ : state) {
+        PlanFigures figures = PlanOf(main, results);
+        benchmark::DoNotOptimize(figures);
+    }
+}
+
+// A press of Calculate with the plan after it, to hold against the immersion
+// run alone.
+void BM_RunCalculation_ImmersionWithPlan(benchmark::State& state)
+{
+    SetDecimalSeparator('.');
+    const MainFieldSet typical = WithPlan(TypicalCase(0, false));
+    ResultFieldSet results = ResultFieldSet::AfterLoad(false);
+    for (auto _ : state) {
+        MainFieldSet main = typical;
+        const bool stopped = RunCalculation(main, results).has_value();
+        PlanFigures figures = PlanOf(main, results);
+        benchmark::DoNotOptimize(stopped);
+        benchmark::DoNotOptimize(figures);
+    }
+}
+
 BENCHMARK(BM_RunCalculation_Immersion);
+BENCHMARK(BM_RunCalculation_ImmersionWithPlan);
+BENCHMARK(BM_PlanOfARun);
 BENCHMARK(BM_RunCalculation_NitrogenBatchFreezer);
 BENCHMARK(BM_RunCalculation_CO2BatchFreezer);
 

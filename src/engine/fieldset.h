@@ -6,8 +6,16 @@
 #include <array>
 #include <string>
 
-// The inputs of the main window. Product row N (1 to 8) is index N - 1.
-struct MainFieldSet {
+// The production plan's inputs, kept with the job; an empty text is a value
+// not given.
+struct PlanFieldSet {
+    std::string planPieces, planHours, planDays, planBathLoss, planStartLoss, planVesselLoss,
+        planReorder, planPrice, planRoom, planAirChanges, planVesselInRoom;
+};
+
+// The inputs of the main window, and the plan's beside them. Product row N
+// (1 to 8) is index N - 1.
+struct MainFieldSet : PlanFieldSet {
     std::string dfsNaam, dfsAdres, dfsPostCode, dfsGemeente, dfsLand, dfProject;
 
     std::array<std::string, 8> dfsProd{};

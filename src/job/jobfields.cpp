@@ -43,6 +43,19 @@ JobField RowField(const char* key, std::array<std::string, 8> M::*member, int ro
     return field;
 }
 
+// A plan value is written only when given: a job without a plan keeps none.
+template <std::string PlanFieldSet::*member> bool PlanValueGiven(const M& fields)
+{
+    return !(fields.*member).empty();
+}
+
+template <std::string PlanFieldSet::*member> JobField PlanField(std::string key)
+{
+    JobField field = NumberField(std::move(key), member);
+    field.written = &PlanValueGiven<member>;
+    return field;
+}
+
 std::vector<JobField> BuildTable()
 {
     std::vector<JobField> table = {
@@ -77,6 +90,16 @@ std::vector<JobField> BuildTable()
           FlagField("rbVertical", &M::rbVertical, true),
           FlagField("cbShrinkage", &M::cbShrinkage, false),
           FlagField("cbTempDiff", &M::cbTempDiff, false)})
+        table.push_back(std::move(field));
+    // The production plan's inputs; its own rules are the plan's to judge.
+    for (JobField field :
+         {PlanField<&M::planPieces>("planPieces"), PlanField<&M::planHours>("planHours"),
+          PlanField<&M::planDays>("planDays"), PlanField<&M::planBathLoss>("planBathLoss"),
+          PlanField<&M::planStartLoss>("planStartLoss"),
+          PlanField<&M::planVesselLoss>("planVesselLoss"),
+          PlanField<&M::planReorder>("planReorder"), PlanField<&M::planPrice>("planPrice"),
+          PlanField<&M::planRoom>("planRoom"), PlanField<&M::planAirChanges>("planAirChanges"),
+          PlanField<&M::planVesselInRoom>("planVesselInRoom")})
         table.push_back(std::move(field));
     return table;
 }

@@ -19,10 +19,10 @@ const std::array<PlanField, 11> kPlanFields = {{
     {"planVesselInRoom", &PlanFieldSet::planVesselInRoom, "Vessel in the room", ""},
 }};
 
-bool PlanFieldSet::AnyGiven() const
+bool AnyPlanValueGiven(const PlanFieldSet& texts)
 {
     for (const PlanField& field : kPlanFields)
-        if (!(this->*field.text).empty())
+        if (!(texts.*field.text).empty())
             return true;
     return false;
 }
@@ -94,7 +94,7 @@ std::optional<PlanRefusal> PlanFieldFault(const PlanFieldSet& texts, const PlanF
     const std::string& text = texts.*field.text;
     if (field.key == "planPieces") {
         if (text.empty()) {
-            if (!texts.AnyGiven())
+            if (!AnyPlanValueGiven(texts))
                 return std::nullopt;
             return PlanRefusal{field.key, text,
                                Quoted(field.caption) + " must be given with the other plan values"};
@@ -122,7 +122,7 @@ std::optional<PlanRefusal> PlanFieldFault(const PlanFieldSet& texts, const PlanF
 PlanReading ReadPlanSettings(const PlanFieldSet& texts)
 {
     PlanReading reading;
-    if (!texts.AnyGiven())
+    if (!AnyPlanValueGiven(texts))
         return reading;
     for (const PlanField& field : kPlanFields) {
         if (std::optional<PlanRefusal> fault = PlanFieldFault(texts, field)) {

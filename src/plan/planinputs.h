@@ -3,6 +3,7 @@
 // The plan's inputs as texts (case keys, window fields, job entries) and the
 // one reading of them into numbers, with each value's range.
 
+#include "engine/fieldset.h"
 #include "plan/cryogen.h"
 
 #include <array>
@@ -10,13 +11,8 @@
 #include <string>
 #include <string_view>
 
-// Empty text means "not given".
-struct PlanFieldSet {
-    std::string planPieces, planHours, planDays, planBathLoss, planStartLoss, planVesselLoss,
-        planReorder, planPrice, planRoom, planAirChanges, planVesselInRoom;
-
-    bool AnyGiven() const;
-};
+// A plan is asked for once any of its values is given.
+bool AnyPlanValueGiven(const PlanFieldSet& texts);
 
 struct PlanField {
     std::string_view key;

@@ -4,11 +4,6 @@
 
 namespace {
 
-std::string Exact(const std::optional<double>& value)
-{
-    return value ? NumberToText(*value) : std::string();
-}
-
 std::string Rounded(double value, int decimals)
 {
     return NumberToText(RoundHalfEven(value, decimals));
@@ -32,27 +27,45 @@ std::string Fixed(double value, int decimals)
 
 } // namespace
 
+std::vector<std::pair<std::string_view, std::string>> PlanOutputLines(const PlanFigures& f)
+{
+    std::vector<std::pair<std::string_view, std::string>> lines;
+    const auto add = [&lines](std::string_view name, const std::optional<double>& value) {
+        if (value)
+            lines.emplace_back(name, NumberToText(*value));
+    };
+    add("plan.perPiece", f.perPiece);
+    add("plan.perWorkingDay", f.perWorkingDay);
+    add("plan.vesselLossPerDay", f.vesselLossPerDay);
+    add("plan.perWeek", f.perWeek);
+    add("plan.vesselHolds", f.vesselHolds);
+    add("plan.daysToReorder", f.daysToReorder);
+    add("plan.daysToEmpty", f.daysToEmpty);
+    add("plan.deliveriesPerWeek", f.deliveriesPerWeek);
+    add("plan.hoursOfWork", f.hoursOfWork);
+    add("plan.lossShare", f.lossShare);
+    add("plan.costPerWeek", f.costPerWeek);
+    add("plan.costPerPiece", f.costPerPiece);
+    add("plan.oxygen", f.oxygen);
+    add("plan.co2", f.co2);
+    add("plan.airChangesNeeded", f.airChangesNeeded);
+    add("plan.oxygenAfterSpill", f.oxygenAfterSpill);
+    add("plan.co2AfterSpill", f.co2AfterSpill);
+    if (f.safe)
+        lines.emplace_back("plan.safe", *f.safe ? "1" : "0");
+    return lines;
+}
+
 std::array<std::string, 19> PlanCells(const PlanFigures& f)
 {
-    return {std::string(),
-            NumberToText(f.perPiece),
-            NumberToText(f.perWorkingDay),
-            NumberToText(f.vesselLossPerDay),
-            NumberToText(f.perWeek),
-            NumberToText(f.vesselHolds),
-            NumberToText(f.daysToReorder),
-            NumberToText(f.daysToEmpty),
-            NumberToText(f.deliveriesPerWeek),
-            NumberToText(f.hoursOfWork),
-            NumberToText(f.lossShare),
-            Exact(f.costPerWeek),
-            Exact(f.costPerPiece),
-            Exact(f.oxygen),
-            Exact(f.co2),
-            Exact(f.airChangesNeeded),
-            Exact(f.oxygenAfterSpill),
-            Exact(f.co2AfterSpill),
-            f.safe ? std::string(*f.safe ? "1" : "0") : std::string()};
+    std::array<std::string, 19> cells;
+    std::size_t column = 1;
+    for (auto& [name, text] : PlanOutputLines(f)) {
+        while (kPlanColumns.at(column) != name)
+            ++column;
+        cells.at(column) = std::move(text);
+    }
+    return cells;
 }
 
 std::array<std::string, 19> PlanNoteCells(const std::string& note)

@@ -8,6 +8,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // The tool's names, in the order of its lines; the CSV columns are these.
@@ -31,8 +32,12 @@ inline constexpr std::array<std::string_view, 19> kPlanColumns = {"plan.note",
                                                                   "plan.co2AfterSpill",
                                                                   "plan.safe"};
 
-// The cells of kPlanColumns: the note, then each figure in the tool's number
-// text, empty where its condition does not hold.
+// The tool's lines for the figures, in the order of kPlanColumns: each
+// figure whose condition holds, in the tool's number text.
+std::vector<std::pair<std::string_view, std::string>> PlanOutputLines(const PlanFigures& figures);
+
+// The cells of kPlanColumns: the note, then each figure, empty where its
+// condition does not hold.
 std::array<std::string, 19> PlanCells(const PlanFigures& figures);
 // A run without a plan: the note alone.
 std::array<std::string, 19> PlanNoteCells(const std::string& note);

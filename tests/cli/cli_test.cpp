@@ -102,7 +102,18 @@ INSTANTIATE_TEST_SUITE_P(
                    0},
         GoldenCase{"MeasuredCsvColumns", "--csv --measured --decimal-separator=.",
                    "measured_cases.csv", 0,
-                   "measured_cases.csv: 2 of 5 rows stopped or refused; see the error column\n"}),
+                   "measured_cases.csv: 2 of 5 rows stopped or refused; see the error column\n"},
+        // The production plan after all other lines: the example, a CO2 tank
+        // in its room with a price, a red verdict and a stopped run (its
+        // exit status kept), and plan values that are all empty.
+        GoldenCase{"PlanExample", "--decimal-separator=.", "plan_example.case", 0},
+        GoldenCase{"PlanCO2VesselInRoomUnderAComma", "--decimal-separator=,",
+                   "plan_co2_vessel_in_room.case", 0},
+        GoldenCase{"PlanAfterARedVerdict", "--decimal-separator=.", "plan_verdict_red.case", 0},
+        GoldenCase{"PlanAfterAStoppedRun", "--decimal-separator=.", "plan_stopped.case", 1},
+        GoldenCase{"PlanValuesAllEmpty", "--decimal-separator=.", "plan_empty_values.case", 0},
+        GoldenCase{"PlanCsvColumns", "--csv --decimal-separator=.", "plan_cases.csv", 0,
+                   "plan_cases.csv: 1 of 5 rows stopped or refused; see the error column\n"}),
     [](const testing::TestParamInfo<GoldenCase>& info) { return info.param.name; });
 
 struct FaultCase {
@@ -167,6 +178,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "unknown_header.csv:1: unknown field \"dfnTempInn\" in the header"},
         FaultCase{"RaggedCsvRow", "--csv @ragged.csv",
                   "ragged.csv:3: the row has 1 fields where the header has 2"},
+        FaultCase{"PlanValueOutOfRange", "@plan_hours_refused.case",
+                  "plan_hours_refused.case: planHours \"25\": \"Working hours per day\" must be "
+                  "more than 0 and at most 24"},
+        FaultCase{"PlanWithoutPieces", "@plan_without_pieces.case",
+                  "planPieces \"\": \"Pieces per working day\" must be given with the other "
+                  "plan values"},
+        FaultCase{"PlanAirWithoutRoom", "@plan_air_without_room.case",
+                  "planAirChanges \"2\": \"Fresh air\" needs a room volume (planRoom)"},
         FaultCase{"NoFile", "", "no case file given"},
         FaultCase{"TwoFiles", "@twice.case @twice.case", "one case file only"},
         FaultCase{"BadSeparator", "--decimal-separator=x @twice.case", "the decimal separator is"},

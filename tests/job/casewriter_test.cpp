@@ -157,8 +157,7 @@ TEST_P(NumbersWithPoint, WhateverTheMarkTyped)
     job.dfnWeight = GetParam().typed;
     job.dfsNaam = "Smith, Jones";
     const std::string text = CaseFileText(job);
-    EXPECT_NE(text.find(std::string("\ndfnWeight=") + GetParam().written + "\n"),
-              std::string::npos)
+    EXPECT_NE(text.find(std::string("\ndfnWeight=") + GetParam().written + "\n"), std::string::npos)
         << text;
     EXPECT_NE(text.find("\ndfsNaam=Smith, Jones\n"), std::string::npos);
 }
@@ -198,3 +197,18 @@ TEST(CaseReader, AZeroByteIsNoText)
 }
 
 } // namespace
+
+TEST(CaseWriter, PlanValuesOnlyWhenGivenAfterTheRunsFields)
+{
+    MainFieldSet job = DefaultCaseFields();
+    job.cbShrinkage = true;
+    job.planPieces = "1000";
+    job.planPrice = "0,25";
+    const std::string text = CaseFileText(job);
+    EXPECT_TRUE(text.ends_with("cbTempDiff=0\nplanPieces=1000\nplanPrice=0.25\n")) << text;
+    const CaseFile read = ParseCaseFile(text);
+    ASSERT_FALSE(read.error);
+    EXPECT_EQ(read.fields.planPieces, "1000");
+    EXPECT_EQ(read.fields.planPrice, "0.25");
+    EXPECT_EQ(read.fields.planRoom, "");
+}

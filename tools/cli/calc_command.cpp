@@ -7,10 +7,12 @@
 #include "job/escape.h"
 #include "measuredoutput.h"
 #include "output.h"
+#include "planoutput.h"
 
 #include "engine/calculation.h"
 #include "engine/calculationrun.h"
 #include "engine/pagechecks.h"
+#include "plan/plantexts.h"
 
 #include <array>
 #include <iostream>
@@ -103,6 +105,10 @@ int RunOneCase(const std::string& path, const std::string& text, bool measured,
         std::cerr << "cryoshrink-cli: " << shown << ": " << RuleBrokenMessage(*broken) << '\n';
         return 2;
     }
+    if (const std::optional<std::string> refusal = PlanRefusalMessage(caseFile.fields)) {
+        std::cerr << "cryoshrink-cli: " << path << ": " << *refusal << '\n';
+        return 2;
+    }
 
     MainFieldSet main = caseFile.fields;
     ResultFieldSet results = ResultFieldSet::AfterLoad(main.rbCO2);
@@ -126,6 +132,9 @@ int RunOneCase(const std::string& path, const std::string& text, bool measured,
             if (!cells[i].empty() || i + 1 == cells.size())
                 AppendLine(out, kMeasuredColumns[i], cells[i]);
     }
+    // The plan leaves the exit status to the run.
+    for (const auto& [name, value] : PlanLinesFor(main, results, error.has_value()))
+        AppendLine(out, name, value);
 
     CommandOutput output;
     std::string failure;
@@ -216,6 +225,10 @@ int RunCsvCases(const std::string& path, bool measured,
     if (measured)
         for (std::string_view name : kMeasuredColumns)
             out += ',', AppendCsvCell(out, name);
+    const bool plan = HeaderAsksForPlan(header.cells);
+    if (plan)
+        for (std::string_view name : kPlanColumns)
+            out += ',', AppendCsvCell(out, name);
     EndCsvRecord(out);
 
     CsvReader reader(input.Source());
@@ -238,6 +251,9 @@ int RunCsvCases(const std::string& path, bool measured,
         if (!fault)
             if (const std::optional<FieldVerdict> broken = FirstRuleBroken(builder.Fields()))
                 fault = CaseFileError{row.line, RuleBrokenMessage(*broken)};
+        if (!fault)
+            if (std::optional<std::string> refusal = PlanRefusalMessage(builder.Fields()))
+                fault = CaseFileError{row.line, std::move(*refusal)};
 
         for (const std::string& cell : row.cells)
             AppendCsvCell(out, cell), out += ',';
@@ -247,6 +263,8 @@ int RunCsvCases(const std::string& path, bool measured,
             AppendCsvCell(out, fault->message);
             if (measured)
                 out.append(kMeasuredColumns.size(), ',');
+            if (plan)
+                out.append(kPlanColumns.size(), ',');
         } else {
             MainFieldSet& main = builder.Fields();
             ResultFieldSet results = ResultFieldSet::AfterLoad(main.rbCO2);
@@ -262,6 +280,10 @@ int RunCsvCases(const std::string& path, bool measured,
                 for (std::string_view cell : MeasuredCells(opinion))
                     out += ',', AppendCsvCell(out, cell);
             }
+            if (plan)
+                for (const std::string& cell :
+                     PlanCellsFor(main, results, calculationError.has_value()))
+                    out += ',', AppendCsvCell(out, cell);
         }
         EndCsvRecord(out);
 
