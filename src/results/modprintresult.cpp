@@ -43,6 +43,13 @@ std::string WeightInKilograms(const std::string& grams)
     return NumberToText(RoundHalfEven(*weight / 1000.0, 3));
 }
 
+bool HasCustomerData(const MainFieldSet& main)
+{
+    // A field holding only blanks counts as filled.
+    return !main.dfsNaam.empty() || !main.dfsAdres.empty() || !main.dfsPostCode.empty() ||
+           !main.dfsGemeente.empty() || !main.dfsLand.empty();
+}
+
 std::string CoolingTypeText(int index)
 {
     switch (index) {
@@ -90,10 +97,7 @@ void modPrintResult::PrintResults()
     PrintHeader();
     m_nLastY = kBodyTop;
 
-    // A field holding only blanks counts as filled.
-    const MainFieldSet& main = m_input.main;
-    if (!main.dfsNaam.empty() || !main.dfsAdres.empty() || !main.dfsPostCode.empty() ||
-        !main.dfsGemeente.empty() || !main.dfsLand.empty()) {
+    if (HasCustomerData(m_input.main)) {
         PrintCustomerData();
         m_nLastY += 1.0;
     }

@@ -62,6 +62,9 @@ private:
 // kilograms to 3 decimals; empty when the text is no number.
 std::string WeightInKilograms(const std::string& grams);
 
+// Whether the page has a customer block: any of the five customer fields.
+bool HasCustomerData(const MainFieldSet& main);
+
 // The text cmbType shows for an index.
 std::string CoolingTypeText(int index);
 

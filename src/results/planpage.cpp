@@ -66,9 +66,7 @@ public:
         m_report.SetPrinterFont("Tahoma", 10);
         m_report.PrintHeader();
         m_y = kBodyTop;
-        const MainFieldSet& main = m_input.run.main;
-        if (!main.dfsNaam.empty() || !main.dfsAdres.empty() || !main.dfsPostCode.empty() ||
-            !main.dfsGemeente.empty() || !main.dfsLand.empty()) {
+        if (HasCustomerData(m_input.run.main)) {
             m_report.MoveTo(m_y);
             m_report.PrintCustomerData();
             m_y = m_report.LastY() + 1.0;
