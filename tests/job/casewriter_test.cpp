@@ -157,7 +157,8 @@ TEST_P(NumbersWithPoint, WhateverTheMarkTyped)
     job.dfnWeight = GetParam().typed;
     job.dfsNaam = "Smith, Jones";
     const std::string text = CaseFileText(job);
-    EXPECT_NE(text.find(std::string("\ndfnWeight=") + GetParam().written + "\n"), std::string::npos)
+    EXPECT_NE(text.find(std::string("\ndfnWeight=") + GetParam().written + "\n"),
+              std::string::npos)
         << text;
     EXPECT_NE(text.find("\ndfsNaam=Smith, Jones\n"), std::string::npos);
 }
@@ -196,8 +197,6 @@ TEST(CaseReader, AZeroByteIsNoText)
     EXPECT_EQ(c.error->message, "this is no text: it holds a zero byte");
 }
 
-} // namespace
-
 TEST(CaseWriter, PlanValuesOnlyWhenGivenAfterTheRunsFields)
 {
     MainFieldSet job = DefaultCaseFields();
@@ -212,3 +211,5 @@ TEST(CaseWriter, PlanValuesOnlyWhenGivenAfterTheRunsFields)
     EXPECT_EQ(read.fields.planPrice, "0.25");
     EXPECT_EQ(read.fields.planRoom, "");
 }
+
+} // namespace
