@@ -12,17 +12,7 @@ std::string Rounded(double value, int decimals)
 // Rounded with its decimals shown, so a column of figures lines up.
 std::string Fixed(double value, int decimals)
 {
-    std::string text = Rounded(value, decimals);
-    if (decimals == 0 || text.find_first_of("E") != std::string::npos || text.empty())
-        return text;
-    const std::size_t mark = text.find(DecimalSeparator());
-    std::size_t shown = 0;
-    if (mark == std::string::npos)
-        text += DecimalSeparator();
-    else
-        shown = text.size() - mark - 1;
-    text.append(static_cast<std::size_t>(decimals) - std::min<std::size_t>(shown, decimals), '0');
-    return text;
+    return NumberToTextWithDecimals(RoundHalfEven(value, decimals), decimals);
 }
 
 } // namespace
