@@ -85,7 +85,8 @@ TEST(CaseFile, TakesEveryFieldOfTheMainWindow)
         text += name + "=" + name + "\n";
     const CaseFile c = ParseCaseFile(text);
     ASSERT_FALSE(c.error) << c.error->line << ": " << c.error->message;
-    EXPECT_EQ(names.size(), 6u + 5u * 8u + 8u + 2u);
+    // The main window's texts and the production plan's eleven inputs.
+    EXPECT_EQ(names.size(), 6u + 5u * 8u + 8u + 2u + 11u);
     for (const auto& [name, value] : MainTexts(c.fields))
         EXPECT_EQ(*value, name);
     EXPECT_EQ(c.fields.dfnWarmte[7], "dfnWarmte8");
