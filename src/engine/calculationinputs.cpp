@@ -4,6 +4,8 @@ namespace {
 
 MainFieldSet WithoutCustomer(MainFieldSet fields)
 {
+    // The plan is worked out from the results; the run never reads it.
+    static_cast<PlanFieldSet&>(fields) = PlanFieldSet{};
     fields.dfsNaam.clear();
     fields.dfsAdres.clear();
     fields.dfsPostCode.clear();

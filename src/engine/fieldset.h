@@ -11,6 +11,8 @@
 struct PlanFieldSet {
     std::string planPieces, planHours, planDays, planBathLoss, planStartLoss, planVesselLoss,
         planReorder, planPrice, planRoom, planAirChanges, planVesselInRoom;
+
+    bool operator==(const PlanFieldSet&) const = default;
 };
 
 // The inputs of the main window, and the plan's beside them. Product row N

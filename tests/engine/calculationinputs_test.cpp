@@ -47,6 +47,12 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    true},
         ChangeCase{"Project", [](MainFieldSet& m) { m.dfProject = "Shaft\nline 2"; }, true},
+        ChangeCase{"PlanInputs",
+                   [](MainFieldSet& m) {
+                       m.planPieces = "1000";
+                       m.planRoom = "300";
+                   },
+                   true},
         ChangeCase{"Weight", [](MainFieldSet& m) { m.dfnWeight = "3000"; }, false},
         ChangeCase{"WeightSameNumberOtherText", [](MainFieldSet& m) { m.dfnWeight = "1500.0"; },
                    false},
