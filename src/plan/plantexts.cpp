@@ -74,7 +74,7 @@ std::vector<PlanLine> PlanLines(const PlanFigures& f, Cryogen cryogen)
         {"plan.vesselLossPerDay", "Vessel's loss", Fixed(f.vesselLossPerDay, 1), kg + " a day"},
         {"plan.perWeek", "Per week", Fixed(f.perWeek, 1), kg},
         {"plan.vesselHolds", "The vessel holds", Fixed(f.vesselHolds, 1), kg},
-        {"plan.daysToReorder", "Reorder level reached after", Fixed(f.daysToReorder, 1), "days"},
+        {"plan.daysToReorder", "Reorder level after", Fixed(f.daysToReorder, 1), "days"},
         {"plan.daysToEmpty", "Empty after", Fixed(f.daysToEmpty, 1), "days"},
         {"plan.deliveriesPerWeek", "Deliveries per week", Fixed(f.deliveriesPerWeek, 2), ""},
         {"plan.hoursOfWork", "A full vessel lasts", Fixed(f.hoursOfWork, 1), "working hours"},
@@ -85,9 +85,9 @@ std::vector<PlanLine> PlanLines(const PlanFigures& f, Cryogen cryogen)
         lines.push_back({"plan.costPerPiece", "Cost per piece", Fixed(*f.costPerPiece, 4), ""});
     }
     if (f.oxygen) {
-        lines.push_back({"plan.oxygen", "Oxygen at the end of the day", Fixed(*f.oxygen, 1), "%"});
+        lines.push_back({"plan.oxygen", "Oxygen at day's end", Fixed(*f.oxygen, 1), "%"});
         if (f.co2)
-            lines.push_back({"plan.co2", "CO2 at the end of the day", Fixed(*f.co2, 2), "%"});
+            lines.push_back({"plan.co2", "CO2 at day's end", Fixed(*f.co2, 2), "%"});
         lines.push_back({"plan.airChangesNeeded", "Fresh air needed", Fixed(*f.airChangesNeeded, 1),
                          "room volumes/h"});
     }

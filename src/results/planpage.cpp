@@ -16,9 +16,9 @@ constexpr double kTwipsPerCm = 567.0;
 constexpr double kBodyTop = 5.5;
 constexpr double kHeadingColumn = 2.0;
 constexpr double kLabelColumn = 2.5;
-constexpr double kValueColumn = 7.6;
-constexpr double kRightLabelColumn = 11.3;
-constexpr double kRightValueColumn = 16.2;
+constexpr double kValueColumn = 7.2;
+constexpr double kRightLabelColumn = 11.6;
+constexpr double kRightValueColumn = 16.4;
 constexpr double kColumnGap = 0.2;
 
 QString Text(const std::string& text)
