@@ -9,7 +9,7 @@ const std::array<PlanField, 11> kPlanFields = {{
     {"planPieces", &PlanFieldSet::planPieces, "Pieces per working day", "pieces"},
     {"planHours", &PlanFieldSet::planHours, "Working hours per day", "h"},
     {"planDays", &PlanFieldSet::planDays, "Working days per week", "days"},
-    {"planBathLoss", &PlanFieldSet::planBathLoss, "Installation's standing loss", "kg/h"},
+    {"planBathLoss", &PlanFieldSet::planBathLoss, "Installation's loss", "kg/h"},
     {"planStartLoss", &PlanFieldSet::planStartLoss, "Cool-down at day start", "kg"},
     {"planVesselLoss", &PlanFieldSet::planVesselLoss, "Vessel's standing loss", "% a day"},
     {"planReorder", &PlanFieldSet::planReorder, "Reorder level", "% of content"},
