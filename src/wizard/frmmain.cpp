@@ -12,6 +12,7 @@
 #include "startup/windowframe.h"
 #include "wizard/controls.h"
 #include "wizard/deferredpicture.h"
+#include "wizard/jobwidgets.h"
 #include "wizard/logopicture.h"
 #include "wizard/measuredsource.h"
 #include "wizard/tabcontrol.h"
@@ -29,24 +30,6 @@
 #include <QScreen>
 
 namespace {
-
-QString FromStd(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
-std::string ToStd(const QString& text)
-{
-    return text.toStdString();
-}
-
-void WriteBack(QLineEdit* field, const std::string& text)
-{
-    const QString rewritten = FromStd(text);
-    if (field->text() != rewritten) {
-        field->setText(rewritten);
-    }
-}
 
 QRadioButton* AddOption(QWidget* parent, const char* name, const QString& caption, const QRect& box,
                         bool bold)
@@ -413,71 +396,6 @@ void frmMain::RememberResultsPlace()
     const QPoint at = m_results->frameGeometry().topLeft();
     if (at != m_resultsPlacedAt)
         m_resultsMovedTo = at;
-}
-
-MainFieldSet frmMain::FieldSet() const
-{
-    MainFieldSet fields;
-    fields.dfsNaam = ToStd(m_dfsNaam->text());
-    fields.dfsAdres = ToStd(m_dfsAdres->text());
-    fields.dfsPostCode = ToStd(m_dfsPostCode->text());
-    fields.dfsGemeente = ToStd(m_dfsGemeente->text());
-    fields.dfsLand = ToStd(m_dfsLand->text());
-    fields.dfProject = ToStd(m_dfProject->toPlainText());
-    for (size_t row = 0; row < 8; ++row) {
-        fields.dfsProd[row] = ToStd(m_dfsProd[row]->text());
-        fields.dfnFactor[row] = ToStd(m_dfnFactor[row]->text());
-        fields.dfnKrimp[row] = ToStd(m_dfnKrimp[row]->text());
-        fields.dfnDens[row] = ToStd(m_dfnDens[row]->text());
-        fields.dfnWarmte[row] = ToStd(m_dfnWarmte[row]->text());
-    }
-    fields.dfnFactor_sum = ToStd(m_dfnFactor_sum->text());
-    fields.dfnWeight = ToStd(m_dfnWeight->text());
-    fields.dfnTempIn = ToStd(m_dfnTempIn->text());
-    fields.dfnTempOut = ToStd(m_dfnTempOut->text());
-    fields.dfnStartingDimension = ToStd(m_dfnStartingDimension->text());
-    fields.dfnStartingDimensionShrink = ToStd(m_dfnStartingDimensionShrink->text());
-    fields.dfnFinalDimensionSchrink = ToStd(m_dfnFinalDimensionSchrink->text());
-    fields.dfnStartTemperature = ToStd(m_dfnStartTemperature->text());
-    fields.cmbType = m_cmbType->currentIndex();
-    fields.rbLIN = m_rbLIN->isChecked();
-    fields.rbCO2 = m_rbCO2->isChecked();
-    fields.dfnPressure = ToStd(m_dfnPressure->text());
-    fields.dfnVolume = ToStd(m_dfnVolume->text());
-    fields.rbHorizontal = m_rbHorizontal->isChecked();
-    fields.rbVertical = m_rbVertical->isChecked();
-    fields.cbShrinkage = m_cbShrinkage->isChecked();
-    fields.cbTempDiff = m_cbTempDiff->isChecked();
-    return fields;
-}
-
-void frmMain::WriteBackTexts(const MainFieldSet& fields)
-{
-    WriteBack(m_dfsNaam, fields.dfsNaam);
-    WriteBack(m_dfsAdres, fields.dfsAdres);
-    WriteBack(m_dfsPostCode, fields.dfsPostCode);
-    WriteBack(m_dfsGemeente, fields.dfsGemeente);
-    WriteBack(m_dfsLand, fields.dfsLand);
-    if (m_dfProject->toPlainText() != FromStd(fields.dfProject)) {
-        m_dfProject->setPlainText(FromStd(fields.dfProject));
-    }
-    for (size_t row = 0; row < 8; ++row) {
-        WriteBack(m_dfsProd[row], fields.dfsProd[row]);
-        WriteBack(m_dfnFactor[row], fields.dfnFactor[row]);
-        WriteBack(m_dfnKrimp[row], fields.dfnKrimp[row]);
-        WriteBack(m_dfnDens[row], fields.dfnDens[row]);
-        WriteBack(m_dfnWarmte[row], fields.dfnWarmte[row]);
-    }
-    WriteBack(m_dfnFactor_sum, fields.dfnFactor_sum);
-    WriteBack(m_dfnWeight, fields.dfnWeight);
-    WriteBack(m_dfnTempIn, fields.dfnTempIn);
-    WriteBack(m_dfnTempOut, fields.dfnTempOut);
-    WriteBack(m_dfnStartingDimension, fields.dfnStartingDimension);
-    WriteBack(m_dfnStartingDimensionShrink, fields.dfnStartingDimensionShrink);
-    WriteBack(m_dfnFinalDimensionSchrink, fields.dfnFinalDimensionSchrink);
-    WriteBack(m_dfnStartTemperature, fields.dfnStartTemperature);
-    WriteBack(m_dfnPressure, fields.dfnPressure);
-    WriteBack(m_dfnVolume, fields.dfnVolume);
 }
 
 bool frmMain::event(QEvent* event)

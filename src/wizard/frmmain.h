@@ -4,6 +4,7 @@
 // navigation, Calculate and the way out of the program.
 
 #include "engine/fieldset.h"
+#include "job/jobfields.h"
 #include "materials/productrows.h"
 #include "results/frmcurve.h"
 #include "results/frmresults.h"
@@ -14,9 +15,11 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 
+class JobWidgets;
 class LogoPicture;
 class MaterialsSource;
 class QCheckBox;
@@ -47,11 +50,19 @@ public:
     explicit frmMain(QWidget* parent = nullptr);
     ~frmMain() override;
 
-    // Every input as text, as the engine and the report read them.
+    // ---- The job in the window: frmmain_job.cpp ----------------------------
+    // Every input as text, as the engine, the report and Save read them.
     MainFieldSet FieldSet() const;
     // Writes back the texts a calculation rewrote; only changed texts are set,
     // so only real changes raise the fields' handlers.
     void WriteBackTexts(const MainFieldSet& fields);
+    // Puts a whole job into the window, as opening a case file does: every
+    // field, the road with its tabs, the product rows shown up to the one
+    // after the last in use, then every page checked as after typing.
+    void PutJob(const MainFieldSet& job);
+    // Each field's widget, by the job table's keys.
+    const JobWidgets& JobFieldWidgets() const;
+    // ---- end of the job ----------------------------------------------------
 
     // Tabs 1 to 5 unavailable.
     void HideTabs();
@@ -135,6 +146,7 @@ private:
     void CreateProductRows(QWidget* frame);
     void pbAdd_Click(int row);
     void WriteProductRow(const PickedProduct& product);
+    void ShowProductRows(int count);
     bool RowHoldsValues(size_t index) const;
     void AdoptMaterial(size_t index);
     void MatchMaterial(size_t index);
@@ -205,6 +217,10 @@ private:
 
     std::array<LogoPicture*, 6> m_logos{};
     std::array<QPushButton*, 10> m_navigationButtons{};
+
+    mutable std::unique_ptr<JobWidgets> m_jobWidgets;
+    // The fields of a job that no widget of the window holds, as opened.
+    MainFieldSet m_jobAside = DefaultCaseFields();
 
     QPointer<frmResults> m_results;
     // Where the results window was put, and where the user moved it: a
