@@ -12,7 +12,9 @@
 #include "startup/windowframe.h"
 #include "wizard/controls.h"
 #include "wizard/deferredpicture.h"
+#include "wizard/jobfile.h"
 #include "wizard/jobwidgets.h"
+#include "wizard/mainmenu.h"
 #include "wizard/logopicture.h"
 #include "wizard/measuredsource.h"
 #include "wizard/tabcontrol.h"
@@ -86,6 +88,9 @@ frmMain::frmMain(QWidget* parent)
     ConnectFieldEvents();
     WatchCalculationInputs();
     Load();
+
+    m_job = new JobFile(*this);
+    m_menu = new MainMenu(*this, *m_job);
 }
 
 frmMain::~frmMain() = default;
@@ -353,6 +358,7 @@ void frmMain::pbBereken_Click()
         connect(m_results, &frmResults::Closing, this, &frmMain::RememberResultsPlace);
         connect(m_results, &frmResults::CurveRequested, this, &frmMain::OpenCurveWindow);
         PlaceResultsWindow();
+        emit ResultsWindowMade(m_results);
     }
     m_results->show();
     m_results->raise();
@@ -374,9 +380,8 @@ void frmMain::pbBereken_Click()
     m_lastRunInputs = FieldSet();
     m_results->ShowFieldSet(results);
     // The second opinion from measured data, on this run alone.
-    const MaterialsSource& materials = m_materials != nullptr ? *m_materials : ProgramMaterials();
     m_results->ShowMeasured(MeasuredViewOf(
-        MeasuredOpinionOf(main, stopped, materials.Table(), ProgramMeasuredData()), results));
+        MeasuredOpinionOf(main, stopped, Materials().Table(), ProgramMeasuredData()), results));
     ShowRunOnCurve(main, stopped);
 }
 
@@ -425,6 +430,10 @@ void frmMain::showEvent(QShowEvent* event)
 
 void frmMain::closeEvent(QCloseEvent* event)
 {
+    if (!m_job->MayLeave()) {
+        event->ignore();
+        return;
+    }
     // The program ends with this window: every other window goes with it,
     // the newest first.
     const QWidgetList windows = QApplication::topLevelWidgets();

@@ -19,7 +19,9 @@
 #include <optional>
 #include <string>
 
+class JobFile;
 class JobWidgets;
+class MainMenu;
 class LogoPicture;
 class MaterialsSource;
 class QCheckBox;
@@ -74,6 +76,10 @@ public:
     QCheckBox* cbTempDiff() const { return m_cbTempDiff; }
 
     TabControl* SSTab1() const { return m_SSTab1; }
+    // The job's file and the menu bar: jobfile.h, mainmenu.h.
+    JobFile& Job() const { return *m_job; }
+    MainMenu& Menu() const { return *m_menu; }
+    void ShowAboutBox();
     bool IsPageComplete(int tab) const { return m_pageComplete.at(static_cast<size_t>(tab)); }
     frmResults* ResultsWindow() const { return m_results; }
     frmCurve* CurveWindow() const { return m_curve; }
@@ -82,6 +88,10 @@ public:
     // opened for last, and the number of named rows at the last equal split.
     qint16 nProduct = 0;
     qint16 AantalProducten = 0;
+
+signals:
+    // Calculate made the results window; it lives until it is closed.
+    void ResultsWindowMade(frmResults* results);
 
 protected:
     bool event(QEvent* event) override;
@@ -100,7 +110,6 @@ private:
     void SetFocusOrder();
 
     void Navigate(NavigationButton button);
-    void ShowAboutBox();
     void pbBereken_Click();
     void PlaceResultsWindow();
     void RememberResultsPlace();
@@ -139,6 +148,7 @@ public:
     // Where the Add Product dialog takes its materials from; the program's
     // own table and file unless replaced.
     void SetMaterialsSource(MaterialsSource& materials) { m_materials = &materials; }
+    MaterialsSource& Materials() const;
 
 private:
     class ProductRowsOfMain;
@@ -219,6 +229,8 @@ private:
     std::array<QPushButton*, 10> m_navigationButtons{};
 
     mutable std::unique_ptr<JobWidgets> m_jobWidgets;
+    JobFile* m_job = nullptr;
+    MainMenu* m_menu = nullptr;
     // The fields of a job that no widget of the window holds, as opened.
     MainFieldSet m_jobAside = DefaultCaseFields();
 
