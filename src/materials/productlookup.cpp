@@ -43,10 +43,12 @@ int FindProduct(const MaterialTable& list, const std::string& nameUtf8)
 bool RowMatchesList(const MaterialTable& list, const std::string& nameUtf8,
                     std::string_view krimp, std::string_view dens, std::string_view warmte)
 {
-    const int found = FindProduct(list, nameUtf8);
-    if (found < 0)
-        return false;
-    const auto row = static_cast<std::size_t>(found);
-    return SameValue(krimp, list.Krimp[row]) && SameValue(dens, list.Densiteit[row]) &&
-           SameValue(warmte, list.WarmteInhoud[row]);
+    // A name may stand in the list more than once; any of its materials will do.
+    for (int found = 0; found < list.AantalItems; ++found) {
+        const auto row = static_cast<std::size_t>(found);
+        if (SameListText(list.Bestanddeel[row], nameUtf8) && SameValue(krimp, list.Krimp[row]) &&
+            SameValue(dens, list.Densiteit[row]) && SameValue(warmte, list.WarmteInhoud[row]))
+            return true;
+    }
+    return false;
 }

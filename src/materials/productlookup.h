@@ -15,7 +15,7 @@ bool SameListText(const std::string& listText, const std::string& utf8);
 // -1 if none.
 int FindProduct(const MaterialTable& list, const std::string& nameUtf8);
 
-// True when the list holds the name and, under it, the three values the row
-// holds (number texts in either decimal mark), as picking it writes them.
+// True when the list holds the name and, under it (once or more), the three
+// values the row holds (number texts in either decimal mark), as picking it writes them.
 bool RowMatchesList(const MaterialTable& list, const std::string& nameUtf8,
                     std::string_view krimp, std::string_view dens, std::string_view warmte);

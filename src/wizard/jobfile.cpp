@@ -95,13 +95,16 @@ bool JobFile::Open()
         return false;
     const QString folder = m_path.isEmpty() ? QDir::homePath() : QFileInfo(m_path).path();
     const QString path = m_dialogs->FileToOpen(&m_window, folder);
-    return !path.isEmpty() && OpenFile(path);
+    return !path.isEmpty() && Load(path);
 }
 
 bool JobFile::OpenFile(const QString& path)
 {
-    if (!MayLeave())
-        return false;
+    return MayLeave() && Load(path);
+}
+
+bool JobFile::Load(const QString& path)
+{
     FileFault fault;
     const std::optional<std::string> text = ReadWholeFile(PathOf(path), fault);
     if (!text) {
@@ -112,12 +115,11 @@ bool JobFile::OpenFile(const QString& path)
     }
     const CaseFile job = ParseCaseFile(*text);
     if (job.error) {
-        const QString where = job.error->line > 0
-                                  ? QStringLiteral("%1, line %2").arg(QDir::toNativeSeparators(path))
-                                        .arg(job.error->line)
-                                  : QDir::toNativeSeparators(path);
-        m_dialogs->Tell(&m_window, QStringLiteral("%1 was not opened: %2.")
-                                       .arg(where, QString::fromStdString(job.error->message)));
+        const QString line =
+            job.error->line > 0 ? QStringLiteral("line %1: ").arg(job.error->line) : QString();
+        m_dialogs->Tell(&m_window, QStringLiteral("%1 was not opened: %2%3.")
+                                       .arg(QDir::toNativeSeparators(path), line,
+                                            QString::fromStdString(job.error->message)));
         return false;
     }
 

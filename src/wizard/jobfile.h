@@ -54,6 +54,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool Load(const QString& path);
     bool SaveTo(const QString& path);
     void Take(const QString& path, const std::string& text);
     void TellRowsUnlikeTheList(const MainFieldSet& job);

@@ -13,6 +13,17 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+namespace {
+
+// The desktop's key for the command; where it names none, the common one.
+void SetShortcut(QAction* action, QKeySequence::StandardKey key, const QKeySequence& common)
+{
+    const QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+    action->setShortcuts(keys.isEmpty() ? QList<QKeySequence>{common} : keys);
+}
+
+} // namespace
+
 MainMenu::MainMenu(frmMain& window, JobFile& job) : QObject(&window), m_window(window), m_job(job)
 {
     m_bar = new QMenuBar(&window);
@@ -31,7 +42,7 @@ MainMenu::MainMenu(frmMain& window, JobFile& job) : QObject(&window), m_window(w
     save->setShortcut(QKeySequence::Save);
     QAction* saveAs =
         file->addAction(QStringLiteral("Save &As…"), &job, [this] { m_job.SaveAs(); });
-    saveAs->setShortcut(QKeySequence::SaveAs);
+    SetShortcut(saveAs, QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     file->addSeparator();
     m_print = file->addAction(QStringLiteral("&Print Results…"), this, [this] {
         if (m_printButton != nullptr && m_printButton->isEnabled())
@@ -40,7 +51,7 @@ MainMenu::MainMenu(frmMain& window, JobFile& job) : QObject(&window), m_window(w
     m_print->setShortcut(QKeySequence::Print);
     file->addSeparator();
     QAction* quit = file->addAction(QStringLiteral("&Quit"), &window, &QWidget::close);
-    quit->setShortcut(QKeySequence::Quit);
+    SetShortcut(quit, QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q));
     for (QAction* action : {open, save, saveAs, m_print, quit})
         action->setObjectName(QStringLiteral("action") +
                               action->text().remove(QLatin1Char('&')).remove(QStringLiteral("…"))
