@@ -26,6 +26,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -420,7 +421,8 @@ void frmMain::showEvent(QShowEvent* event)
     // navigation stay in view; the window's own border round the tabs stays.
     QRect laidOut;
     for (const QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (!child->isWindow() && !child->isHidden())
+        // The menu bar takes whatever width the window has.
+        if (!child->isWindow() && !child->isHidden() && child != m_menu->Bar())
             laidOut |= child->geometry();
     }
     setMinimumSize(laidOut.right() + 1 + m_borderRightBottom.width(),

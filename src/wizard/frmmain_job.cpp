@@ -51,8 +51,13 @@ void frmMain::PutJob(const MainFieldSet& job)
             widgets.Put(i, field.kind == JobFieldKind::Number ? ToLocalDecimal(value) : value);
         }
     };
+    // Each row's material is the one the job names with its values; the
+    // job before leaves none behind.
+    m_rowMaterial.fill(std::nullopt);
     put(false);
     put(true);
+    for (std::size_t index = 0; index < m_rowMaterial.size(); ++index)
+        AdoptMaterial(index);
 
     // The road the job takes, with its tabs.
     HideTabs();

@@ -74,6 +74,7 @@ MainMenu::MainMenu(frmMain& window, JobFile& job) : QObject(&window), m_window(w
             child->move(child->x(), child->y() + height);
     m_bar->setGeometry(0, 0, window.width(), height);
     window.resize(window.width(), window.height() + height);
+    window.installEventFilter(this);
 }
 
 void MainMenu::FillRecentMenu()
@@ -113,5 +114,7 @@ bool MainMenu::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_printButton && event->type() == QEvent::EnabledChange)
         UpdatePrintResults();
+    else if (watched == &m_window && event->type() == QEvent::Resize)
+        m_bar->resize(m_window.width(), m_bar->height());
     return QObject::eventFilter(watched, event);
 }

@@ -679,6 +679,12 @@ void JobFileTest::menuBarStandsAboveTheTabControl()
     QCOMPARE(window.size(), QSize(9330 / 15, 6570 / 15 + height));
     QWidget* tabs = window.findChild<QWidget*>(QStringLiteral("SSTab1"));
     QCOMPARE(tabs->geometry(), QRect(8, 8 + height, 611, 425));
+    // Shown, it may not be made smaller than that, and the bar spans it
+    // however wide it is made.
+    window.show();
+    QCOMPARE(window.minimumSize(), window.size());
+    window.resize(window.width() + 100, window.height());
+    QCOMPARE(bar->width(), window.width());
 
     QStringList menus;
     for (QAction* menu : bar->actions())
