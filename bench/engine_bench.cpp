@@ -1,22 +1,28 @@
 // One calculation of a typical case in each installation, the same with the
 // measured opinion beside it, and the command-line tool over a CSV file of
-// 100,000 cases as a whole process.
+// 100,000 cases as a whole process beside those rows' calculations alone.
 
 #include "curve/curve.h"
 #include "engine/calculation.h"
+#include "engine/pagechecks.h"
 #include "fits/fit.h"
+#include "job/casefile.h"
+#include "job/csv.h"
 #include "materials/materialsfile.h"
 #include "measured/measuredopinion.h"
 #include "numbertext/numbertext.h"
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -216,22 +222,73 @@ std::filesystem::path GeneratedCases()
     return path;
 }
 
+// The rows the tool runs, as the main window's fields: each row that the
+// page checks let through.
+std::vector<MainFieldSet> RowsToRun(const std::filesystem::path& cases)
+{
+    std::ifstream file(cases, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(file)),
+                           std::istreambuf_iterator<char>());
+    CsvReader reader(text);
+    CsvRecord header;
+    reader.Next(header);
+    std::vector<std::size_t> fields;
+    for (const std::string& name : header.cells)
+        fields.push_back(*CaseFieldIndex(name));
+    std::vector<MainFieldSet> rows;
+    CsvRecord row;
+    while (reader.Next(row)) {
+        CaseBuilder builder;
+        bool fault = false;
+        for (std::size_t i = 0; i < row.cells.size() && !fault; ++i)
+            fault = builder.Set(fields[i], row.cells[i]).has_value();
+        if (!fault && !builder.Finish() && !FirstRuleBroken(builder.Fields()))
+            rows.push_back(builder.Fields());
+    }
+    return rows;
+}
+
+// The whole batch in the tool, side by side with the same rows' calculations
+// alone: ratio_to_runs is what reading, checking and writing add.
 void BM_CliCsv100000Cases(benchmark::State& state)
 {
+    SetDecimalSeparator('.');
     const std::filesystem::path cases = GeneratedCases();
+    const std::vector<MainFieldSet> rows = RowsToRun(cases);
     const std::string command = std::string("'") + CS_CLI_PATH +
                                 "' calc --csv --decimal-separator=. '" + cases.string() +
                                 "' > /dev/null";
+    double toolSeconds = 0;
+    double runSeconds = 0;
     for (auto _ : state) {
+        const auto started = std::chrono::steady_clock::now();
         if (std::system(command.c_str()) != 0) {
             state.SkipWithError("cryoshrink-cli failed");
             break;
         }
+        const auto toolDone = std::chrono::steady_clock::now();
+        for (const MainFieldSet& typed : rows) {
+            MainFieldSet main = typed;
+            ResultFieldSet results = ResultFieldSet::AfterLoad(main.rbCO2);
+            auto error = RunCalculation(main, results);
+            benchmark::DoNotOptimize(error);
+            benchmark::DoNotOptimize(results);
+        }
+        const auto runsDone = std::chrono::steady_clock::now();
+        const double tool = std::chrono::duration<double>(toolDone - started).count();
+        toolSeconds += tool;
+        runSeconds += std::chrono::duration<double>(runsDone - toolDone).count();
+        state.SetIterationTime(tool);
     }
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["rows_run"] = static_cast<double>(rows.size());
+    state.counters["tool_ms"] = toolSeconds * 1000 / iterations;
+    state.counters["runs_ms"] = runSeconds * 1000 / iterations;
+    state.counters["ratio_to_runs"] = toolSeconds / runSeconds;
     std::filesystem::remove(cases);
 }
 
-BENCHMARK(BM_CliCsv100000Cases)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_CliCsv100000Cases)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 } // namespace
 

@@ -1,11 +1,10 @@
 #!/usr/bin/env bash
-# Gives the machine a default printer that prints to PDF files, for the
-# report's end-to-end test: starts the CUPS scheduler when it is not running
-# (no service manager needed), adds the cups-pdf queue and makes it the
-# default. Running it again changes nothing.
+# Starts the CUPS scheduler when it is not running (no service manager
+# needed), so that the report's end-to-end test can add cups-pdf queues of its
+# own, print to them by name and remove them. Changes no queue and not the
+# machine's default printer. Running it again changes nothing.
 set -euo pipefail
 
-queue="${CS_PDF_QUEUE:-CryoPDF}"
 ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_noopt.ppd
 
 sudo=""
@@ -32,17 +31,4 @@ if ! scheduler_running; then
   fi
 fi
 
-if ! lpstat -v "$queue" >/dev/null 2>&1; then
-  $sudo lpadmin -p "$queue" -E -v cups-pdf:/ -P "$ppd" 2>/dev/null
-fi
-# A failed job is dropped, not retried. Pages are turned into PostScript by
-# pdftocairo: the other renderers reduce the fonts to shapes without their
-# letters, and the printed PDF could not be searched.
-$sudo lpadmin -p "$queue" -o printer-error-policy=abort-job -o pdftops-renderer-default=pdftocairo
-$sudo cupsenable "$queue"
-$sudo cupsaccept "$queue"
-if [ "$(lpstat -d 2>/dev/null | sed -n 's/^system default destination: //p')" != "$queue" ]; then
-  $sudo lpadmin -d "$queue"
-fi
-
-echo "setup-printer: default printer is $(lpstat -d | sed -n 's/^system default destination: //p')"
+echo "setup-printer: the CUPS scheduler is running"

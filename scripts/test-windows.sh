@@ -1,13 +1,20 @@
 #!/usr/bin/env bash
 # Builds the plain parts, their tests and cryoshrink-cli for Windows with the
 # MinGW-w64 cross-compiler and runs the tests under Wine, headless, in a
-# prefix inside the build folder (build-windows/).
+# prefix inside the build folder (build-windows/). The .exe's icon is drawn by
+# the native build (build/), which draws it first where it has not yet.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
 
+if [ ! -f build/CMakeCache.txt ]; then
+  cmake -S . -B build -G Ninja >/dev/null
+fi
+cmake --build build -j"$jobs" --target cs_icons >/dev/null
+
 cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release -DCS_WERROR=ON \
-  -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw-w64.cmake >/dev/null
+  -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw-w64.cmake \
+  -DCS_WINDOWS_ICON="$PWD/build/icons/cryoshrink.ico" >/dev/null
 cmake --build build-windows -j"$jobs"
 
 # The tests keep one Wine server running; it goes with them.

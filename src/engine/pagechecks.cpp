@@ -19,7 +19,8 @@ constexpr double kMissingValue = 999999; // what the materials reader stores for
 
 // A number field: filled when it holds a number, red when that number breaks
 // the rule. A text that is no number is not red: the window keeps the colour
-// it had until a number stands there again.
+// it had until a number stands there again; it is not filled, and its rule
+// asks for a number.
 template <typename Broken>
 FieldVerdict NumberField(std::string name, std::string caption, const std::string& text,
                          std::string rule, Broken broken)
@@ -31,6 +32,8 @@ FieldVerdict NumberField(std::string name, std::string caption, const std::strin
     }
     if (field.red)
         field.rule = std::move(rule);
+    else if (!field.filled)
+        field.rule = rule.empty() ? "a number" : "a number " + rule;
     return field;
 }
 
@@ -190,7 +193,7 @@ std::optional<FieldVerdict> FirstRuleBroken(const MainFieldSet& main)
     pages.push_back(CheckInstallationPage(main));
     for (const PageVerdict& page : pages)
         for (const FieldVerdict& field : page.fields)
-            if (field.red)
+            if (field.red || !field.filled)
                 return field;
     return std::nullopt;
 }

@@ -18,7 +18,8 @@ struct FieldVerdict {
     std::string text = {};    // the field's text as judged
     bool filled = false;      // holds what the page needs: a number, or a name with its material
     bool red = false;         // breaks its rule; shown red
-    std::string rule = {};    // what a red field must be, e.g. "between -100 and 250 °C"
+    std::string rule = {};    // what a red or unfilled field must be, e.g. "between -100 and
+                              // 250 °C", "a number above 0 g"
 };
 
 struct PageVerdict {
@@ -45,9 +46,10 @@ PageVerdict CheckTemperaturePage(const MainFieldSet& main);
 PageVerdict CheckShrinkagePage(const MainFieldSet& main);
 PageVerdict CheckInstallationPage(const MainFieldSet& main);
 
-// The first red field of the pages the chosen calculation uses, in page
-// order, as a case the window would never let reach Calculate. Fields merely
-// unfilled (empty, or no number) are left to the run, which names them.
+// The first field of the pages the chosen calculation uses, in page order,
+// that keeps Calculate disabled: red, or not filled (empty, a lone "-", no
+// number). The window never lets such a case reach Calculate, and the tool
+// refuses it (exit 2) rather than run it.
 std::optional<FieldVerdict> FirstRuleBroken(const MainFieldSet& main);
 
 // One line naming the field, its text and its rule.

@@ -14,6 +14,8 @@ std::size_t TextSource::Read(char* buffer, std::size_t size)
 
 bool FileSource::Open(const std::filesystem::path& path, FileFault& fault)
 {
+    m_stream = nullptr;
+    m_file.reset();
     if (!CheckReadablePath(path, fault))
         return false;
     errno = 0;
@@ -22,17 +24,26 @@ bool FileSource::Open(const std::filesystem::path& path, FileFault& fault)
         fault = {ReadFault::CannotOpen, errno != 0 ? std::strerror(errno) : ""};
         return false;
     }
+    m_stream = m_file.get();
     m_fault.reset();
     return true;
 }
 
+void FileSource::OpenStandardInput()
+{
+    TakeStandardInputAsIs();
+    m_file.reset();
+    m_stream = stdin;
+    m_fault.reset();
+}
+
 std::size_t FileSource::Read(char* buffer, std::size_t size)
 {
-    if (!m_file || m_fault)
+    if (m_stream == nullptr || m_fault)
         return 0;
     errno = 0;
-    const std::size_t got = std::fread(buffer, 1, size, m_file.get());
-    if (got < size && std::ferror(m_file.get()) != 0)
+    const std::size_t got = std::fread(buffer, 1, size, m_stream);
+    if (got < size && std::ferror(m_stream) != 0)
         m_fault = FileFault{ReadFault::CannotRead, errno != 0 ? std::strerror(errno) : ""};
     return m_fault ? 0 : got;
 }

@@ -28,11 +28,13 @@ private:
     std::string_view m_text;
 };
 
-// A file, or a device or pipe named by a path.
+// A file, or a device or pipe named by a path, or standard input.
 class FileSource : public ByteSource {
 public:
     // False with the fault when the path cannot be opened for reading.
     bool Open(const std::filesystem::path& path, FileFault& fault);
+    // Standard input, left open when the source goes.
+    void OpenStandardInput();
     std::size_t Read(char* buffer, std::size_t size) override;
 
     // Set when reading failed halfway: what was read is then not the file.
@@ -40,5 +42,6 @@ public:
 
 private:
     FileHandle m_file;
+    std::FILE* m_stream = nullptr; // the file read: m_file's, or standard input
     std::optional<FileFault> m_fault;
 };

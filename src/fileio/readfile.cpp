@@ -8,6 +8,11 @@
 #include <stdexcept>
 #include <vector>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 namespace {
 
 std::string SystemReason()
@@ -40,6 +45,46 @@ std::string DescribeFault(const FileFault& fault)
     }
     return WithDetail("reading it failed", fault.detail);
 }
+
+namespace {
+
+// Everything left in the stream, or nothing with the fault.
+std::optional<std::string> ReadToEnd(std::FILE* file, FileFault& fault, std::uintmax_t most,
+                                     std::uintmax_t expected)
+{
+    try {
+        std::string contents;
+        if (expected > 0 && expected <= most)
+            contents.reserve(static_cast<std::size_t>(expected));
+        std::vector<char> buffer(std::size_t{1} << 16);
+        for (;;) {
+            errno = 0;
+            const std::size_t got = std::fread(buffer.data(), 1, buffer.size(), file);
+            if (got > 0) {
+                if (contents.size() + got > most) {
+                    fault = {ReadFault::TooLarge, {}};
+                    return std::nullopt;
+                }
+                contents.append(buffer.data(), got);
+            }
+            if (got < buffer.size())
+                break;
+        }
+        // Whatever was read before an error is not the file.
+        if (std::ferror(file) != 0) {
+            fault = {ReadFault::CannotRead, SystemReason()};
+            return std::nullopt;
+        }
+        return contents;
+    } catch (const std::bad_alloc&) {
+        fault = {ReadFault::NoMemory, {}};
+    } catch (const std::length_error&) {
+        fault = {ReadFault::NoMemory, {}};
+    }
+    return std::nullopt;
+}
+
+} // namespace
 
 bool CheckReadablePath(const std::filesystem::path& path, FileFault& fault)
 {
@@ -75,34 +120,19 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, File
         fault = {ReadFault::CannotOpen, SystemReason()};
         return std::nullopt;
     }
-    try {
-        std::string contents;
-        if (!ec)
-            contents.reserve(static_cast<std::size_t>(size));
-        std::vector<char> buffer(std::size_t{1} << 16);
-        for (;;) {
-            errno = 0;
-            const std::size_t got = std::fread(buffer.data(), 1, buffer.size(), file.get());
-            if (got > 0) {
-                if (contents.size() + got > most) {
-                    fault = {ReadFault::TooLarge, {}};
-                    return std::nullopt;
-                }
-                contents.append(buffer.data(), got);
-            }
-            if (got < buffer.size())
-                break;
-        }
-        // Whatever was read before an error is not the file.
-        if (std::ferror(file.get()) != 0) {
-            fault = {ReadFault::CannotRead, SystemReason()};
-            return std::nullopt;
-        }
-        return contents;
-    } catch (const std::bad_alloc&) {
-        fault = {ReadFault::NoMemory, {}};
-    } catch (const std::length_error&) {
-        fault = {ReadFault::NoMemory, {}};
-    }
-    return std::nullopt;
+    return ReadToEnd(file.get(), fault, most, ec ? 0 : size);
+}
+
+std::optional<std::string> ReadWholeStandardInput(FileFault& fault, std::uintmax_t most)
+{
+    TakeStandardInputAsIs();
+    return ReadToEnd(stdin, fault, most, 0);
+}
+
+void TakeStandardInputAsIs()
+{
+#ifdef _WIN32
+    // Text mode would turn CR LF into LF and stop at a Ctrl+Z byte.
+    _setmode(_fileno(stdin), _O_BINARY);
+#endif
 }

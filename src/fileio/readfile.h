@@ -31,3 +31,10 @@ bool CheckReadablePath(const std::filesystem::path& path, FileFault& fault);
 // than `most` bytes is refused whole, whatever part of it could be read.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, FileFault& fault,
                                          std::uintmax_t most = kMostInputBytes);
+
+// The same for standard input, taken byte for byte.
+std::optional<std::string> ReadWholeStandardInput(FileFault& fault,
+                                                  std::uintmax_t most = kMostInputBytes);
+
+// Standard input as bytes: on Windows not turned into text.
+void TakeStandardInputAsIs();

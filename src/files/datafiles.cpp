@@ -2,6 +2,7 @@
 
 #include "files/pathtext.h"
 
+#include <cstdlib>
 #include <system_error>
 
 #ifdef _WIN32
@@ -43,6 +44,26 @@ std::filesystem::path ProgramFolder()
 #endif
 }
 
+std::vector<std::filesystem::path> InstalledDataFolders()
+{
+    std::vector<std::filesystem::path> folders;
+#ifndef _WIN32
+    const char* value = std::getenv("XDG_DATA_DIRS");
+    std::string_view list =
+        value != nullptr && *value != '\0' ? value : "/usr/local/share:/usr/share";
+    while (!list.empty()) {
+        const std::size_t colon = list.find(':');
+        const std::filesystem::path folder = PathFromText(list.substr(0, colon));
+        // The convention ignores a relative folder: it would depend on where
+        // the program was started.
+        if (folder.is_absolute())
+            AddOnce(folders, folder / PathFromText(CS_DATA_FOLDER_NAME));
+        list = colon == std::string_view::npos ? std::string_view() : list.substr(colon + 1);
+    }
+#endif
+    return folders;
+}
+
 std::vector<std::filesystem::path> DataFilePlaces(std::string_view name,
                                                   const std::filesystem::path& programFolder)
 {
@@ -52,9 +73,8 @@ std::vector<std::filesystem::path> DataFilePlaces(std::string_view name,
         AddOnce(places, programFolder / file);
         AddOnce(places, programFolder / PathFromText(CS_DATA_FOLDER_FROM_PROGRAM) / file);
     }
-#ifdef CS_INSTALLED_DATA_FOLDER
-    AddOnce(places, PathFromText(CS_INSTALLED_DATA_FOLDER) / file);
-#endif
+    for (const std::filesystem::path& folder : InstalledDataFolders())
+        AddOnce(places, folder / file);
     return places;
 }
 

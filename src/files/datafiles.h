@@ -2,7 +2,7 @@
 
 // Finding the program's data files (the materials list and the like) by
 // name: beside the program first, so that a build tree and a Windows folder
-// work as they are, then in the installed data folder.
+// work as they are, then in the installed data folders.
 
 #include <filesystem>
 #include <string>
@@ -20,10 +20,16 @@ struct DataFileLookup {
 // Empty when the system cannot tell.
 std::filesystem::path ProgramFolder();
 
+// The installed data folders, as the desktop's convention has them: the
+// program's folder ("cryoshrink") in each absolute folder of XDG_DATA_DIRS,
+// in order, or of /usr/local/share:/usr/share when it is unset or empty.
+// None on Windows, whose installations keep their files beside the programs.
+std::vector<std::filesystem::path> InstalledDataFolders();
+
 // The places a data file of that name may be, in order: beside the program,
 // then the data folder of an installation (found from the program's folder,
-// so an installation moved elsewhere still finds its files), then the data
-// folder this build installs into.
+// so an installation moved elsewhere still finds its files), then the
+// installed data folders.
 std::vector<std::filesystem::path> DataFilePlaces(std::string_view name,
                                                   const std::filesystem::path& programFolder);
 

@@ -4,6 +4,7 @@
 #include "fileio/readfile.h"
 #include "files/pathtext.h"
 #include "job/escape.h"
+#include "joining/jobfit.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -53,6 +54,18 @@ CaseBuilder::CaseBuilder()
     m_line.assign(JobFieldTable().size(), 0);
 }
 
+// The text's length as the window counts it: UTF-16 units, two for a
+// character beyond the first 65536.
+std::size_t WindowLength(std::string_view utf8)
+{
+    std::size_t length = 0;
+    for (char c : utf8) {
+        const auto byte = static_cast<unsigned char>(c);
+        length += (byte & 0xC0) == 0x80 ? 0 : (byte >= 0xF0 ? 2 : 1);
+    }
+    return length;
+}
+
 bool CaseBuilder::Given(std::string_view name) const
 {
     const std::optional<std::size_t> index = CaseFieldIndex(name);
@@ -86,6 +99,11 @@ std::optional<CaseFileError> CaseBuilder::Set(std::size_t field, std::string_vie
         if (std::optional<std::string> fault = slot.refuse(text))
             return CaseFileError{line, std::string(name) + " " + *fault};
     if (slot.kind == JobFieldKind::Text || slot.kind == JobFieldKind::Number) {
+        // UTF-8 has at least as many bytes as the window has characters.
+        if (text.size() > kMostFieldCharacters && WindowLength(text) > kMostFieldCharacters)
+            return CaseFileError{line, std::string(name) + " is longer than the " +
+                                           std::to_string(kMostFieldCharacters) +
+                                           " characters its box in the window takes"};
         slot.Set(m_fields, text);
         return std::nullopt;
     }
@@ -135,6 +153,29 @@ std::optional<CaseFileError> CaseBuilder::Finish()
         return CaseFileError{LaterLine("cmbType", "rbCO2"),
                              "cmbType 0 (Immersion Bath) works with liquid nitrogen only, not with "
                              "rbCO2=1"};
+    return FillFromFit();
+}
+
+std::optional<CaseFileError> CaseBuilder::FillFromFit()
+{
+    if (!HasFit(m_fields))
+        return std::nullopt;
+    int fitLine = 0;
+    for (std::string_view key : kFitKeyNames)
+        if (Given(key))
+            fitLine = std::max(fitLine, m_line[*CaseFieldIndex(key)]);
+    // The fit fills these, as the Fit dialog does; a value of its own beside
+    // it would say two things of one dimension. An empty one, as a CSV
+    // column leaves it, says nothing.
+    for (const FilledDimension& filled : FilledDimensions(m_fields))
+        if (Given(filled.key) && !(m_fields.*filled.field).empty())
+            return CaseFileError{std::max(fitLine, m_line[*CaseFieldIndex(filled.key)]),
+                                 std::string(filled.key) +
+                                     " cannot be given with a fit: the fit fills it"};
+    const JobFitResult resolved = ResolveJobFit(FitKeysOf(m_fields));
+    if (!resolved.fit)
+        return CaseFileError{fitLine, resolved.refusal};
+    FillDimensions(*resolved.fit, m_fields);
     return std::nullopt;
 }
 
@@ -170,6 +211,11 @@ CaseFile ParseCaseFile(std::string_view text)
     return {builder.Fields(), std::nullopt};
 }
 
+std::string InputName(const std::string& path)
+{
+    return path == "-" ? std::string("standard input") : path;
+}
+
 std::string ReadFaultMessage(const std::string& path, const FileFault& fault)
 {
     const bool opening = fault.kind == ReadFault::Missing || fault.kind == ReadFault::CannotOpen;
@@ -179,8 +225,9 @@ std::string ReadFaultMessage(const std::string& path, const FileFault& fault)
 std::optional<std::string> ReadTextFile(const std::string& path, std::string& error)
 {
     FileFault fault;
-    std::optional<std::string> text = ReadWholeFile(PathFromText(path), fault);
+    std::optional<std::string> text = path == "-" ? ReadWholeStandardInput(fault)
+                                                  : ReadWholeFile(PathFromText(path), fault);
     if (!text)
-        error = ReadFaultMessage(path, fault);
+        error = ReadFaultMessage(InputName(path), fault);
     return text;
 }

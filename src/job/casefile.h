@@ -13,6 +13,14 @@
 #include <string_view>
 #include <vector>
 
+// The most characters a text box of the main window takes (a one-line box
+// holds no more); a longer text in a case is refused with the field's name,
+// the project's box held to the same.
+inline constexpr std::size_t kMostFieldCharacters = 32767;
+
+// The length of a UTF-8 text as the window counts it (UTF-16 units).
+std::size_t WindowLength(std::string_view utf8);
+
 struct CaseFileError {
     int line = 0; // 1-based; 0 when no one line is at fault
     std::string message;
@@ -35,7 +43,8 @@ public:
     // cbTempDiff is 1, or both buttons of a pair were given the same state.
     // It names the later of the lines involved. A product row given a
     // shrinkage coefficient or a heat content but no name is named
-    // "Product N", since only named rows count in the mix.
+    // "Product N", since only named rows count in the mix. A fit fills the
+    // dimensions of the road from its keys (joining/jobfit.h).
     std::optional<CaseFileError> Finish();
 
     const MainFieldSet& Fields() const { return m_fields; }
@@ -46,6 +55,9 @@ public:
 
 private:
     int LaterLine(std::string_view first, std::string_view second) const;
+    // A fit's keys fill the dimensions of the road; a fault when they make
+    // no fit or a dimension they fill is given too.
+    std::optional<CaseFileError> FillFromFit();
 
     MainFieldSet m_fields;
     // By field, in the order of the table.
@@ -66,9 +78,12 @@ struct CaseFile {
 // its own and is taken as it stands.)
 CaseFile ParseCaseFile(std::string_view text);
 
+// How messages name an input path: "-" is "standard input".
+std::string InputName(const std::string& path);
+
 // "cannot open PATH: ..." or "cannot read PATH: ...".
 std::string ReadFaultMessage(const std::string& path, const FileFault& fault);
 
-// The whole content of a file of at most kMostInputBytes, or nothing with a
-// message in `error`.
+// The whole content of a file of at most kMostInputBytes ("-": standard
+// input), or nothing with a message in `error`.
 std::optional<std::string> ReadTextFile(const std::string& path, std::string& error);

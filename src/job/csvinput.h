@@ -2,16 +2,24 @@
 
 #include "fileio/bytesource.h"
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 
 // The CSV is read twice: once to check all of it, then to run it. A regular
-// file is read from the disk both times, so its length costs no memory; a
-// pipe or a device cannot be read twice and is held in memory, within the
-// bound of any input file.
+// file is read from the disk both times, so its length costs no memory. A
+// pipe, a device or standard input ("-") cannot be read twice: while it is
+// checked it is copied as it comes into a temporary file of its own, which
+// the run then reads as a file and which is removed when done (or when the
+// program is stopped). A check that refuses the input stops the copying too.
 class CsvInput {
 public:
+    CsvInput() = default;
+    ~CsvInput();
+    CsvInput(const CsvInput&) = delete;
+    CsvInput& operator=(const CsvInput&) = delete;
+
     // False with a message when the input cannot be had.
     bool Open(const std::string& path, std::string& error);
 
@@ -24,8 +32,13 @@ public:
     std::optional<std::string> FailedReading() const;
 
 private:
+    class Copying;
+    bool StartCopy(std::string& error);
+
     std::string m_path;
-    std::optional<std::string> m_held;
+    std::filesystem::path m_spool; // the copy of a pipe; empty for a file
+    int m_spoolMark = -1;
     std::unique_ptr<ByteSource> m_source;
-    FileSource* m_file = nullptr;
+    FileSource* m_file = nullptr;  // what is read, for its faults
+    Copying* m_copying = nullptr;  // the first pass over a pipe
 };

@@ -45,7 +45,8 @@ std::string LinesText(int count)
 
 } // namespace
 
-MaterialsReadReport ReadMaterialsText(std::string_view contents, MaterialTable& table)
+MaterialsReadReport ReadMaterialsText(std::string_view contents, MaterialTable& table,
+                                      const MalformedLineSeen& seen)
 {
     MaterialsReadReport report;
     report.bRead = true;
@@ -62,8 +63,10 @@ MaterialsReadReport ReadMaterialsText(std::string_view contents, MaterialTable& 
         }
         // A line cut short or damaged can still descramble, into a record
         // whose numbers are no numbers: that is no material either.
-        if (!DecodeWellFormedLineInto(line, record) ||
-            (!record.empty() && !IsCompleteRecord(record))) {
+        const bool descrambled = DecodeWellFormedLineInto(line, record);
+        if (!descrambled || (!record.empty() && !IsCompleteRecord(record))) {
+            if (seen)
+                seen({lineNumber, row, line, descrambled ? &record : nullptr});
             record.clear();
             // Kept as an empty record: the row is counted and shows in no list.
             if (report.nMalformedLines++ == 0)
@@ -78,13 +81,14 @@ MaterialsReadReport ReadMaterialsText(std::string_view contents, MaterialTable& 
     return report;
 }
 
-MaterialsReadReport ReadMaterialsFile(const std::filesystem::path& path, MaterialTable& table)
+MaterialsReadReport ReadMaterialsFile(const std::filesystem::path& path, MaterialTable& table,
+                                      const MalformedLineSeen& seen)
 {
     FileFault fault;
     const std::optional<std::string> contents = ReadWholeFile(path, fault);
     MaterialsReadReport report;
     if (contents)
-        report = ReadMaterialsText(*contents, table);
+        report = ReadMaterialsText(*contents, table, seen);
     else
         report.sError = DescribeFault(fault);
     report.sPath = PathText(path);

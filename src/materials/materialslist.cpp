@@ -91,9 +91,7 @@ ScrambledList ScrambleMaterialsList(std::string_view listUtf8, std::uint32_t see
         return static_cast<std::uint32_t>(random() % count);
     };
 
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    if (listUtf8.starts_with(kByteOrderMark))
-        listUtf8.remove_prefix(kByteOrderMark.size());
+    listUtf8 = WithoutByteOrderMark(listUtf8);
 
     std::set<std::string> types;
     std::string contents;
@@ -111,10 +109,6 @@ ScrambledList ScrambleMaterialsList(std::string_view listUtf8, std::uint32_t see
         }
         if (IsBlankLine(line))
             continue;
-        if (line.find('\r') != std::string_view::npos) {
-            AddProblem(result, Problem(lineNumber, "a carriage return inside the line"));
-            continue;
-        }
         const To1252Result record = Utf8ToWindows1252(line);
         if (record.failure) {
             AddProblem(result,
@@ -166,12 +160,16 @@ std::string MaterialsListText(const MaterialTable& table)
 {
     std::string text(kMaterialsListHeader);
     text += '\n';
-    for (int row = 0; row < table.AantalItems; ++row) {
-        const auto r = static_cast<std::size_t>(row);
-        text += Windows1252ToUtf8(table.Aard[r]) + ';' + Windows1252ToUtf8(table.Soort[r]) + ';' +
-                Windows1252ToUtf8(table.Categorie[r]) + ';' +
-                Windows1252ToUtf8(table.Bestanddeel[r]) + ';' + NumberToText(table.Krimp[r]) + ';' +
-                NumberToText(table.Densiteit[r]) + ';' + NumberToText(table.WarmteInhoud[r]) + '\n';
-    }
+    for (int row = 0; row < table.AantalItems; ++row)
+        text += MaterialsListLine(table, row) + '\n';
     return text;
+}
+
+std::string MaterialsListLine(const MaterialTable& table, int row)
+{
+    const auto r = static_cast<std::size_t>(row);
+    return Windows1252ToUtf8(table.Aard[r]) + ';' + Windows1252ToUtf8(table.Soort[r]) + ';' +
+           Windows1252ToUtf8(table.Categorie[r]) + ';' + Windows1252ToUtf8(table.Bestanddeel[r]) +
+           ';' + NumberToText(table.Krimp[r]) + ';' + NumberToText(table.Densiteit[r]) + ';' +
+           NumberToText(table.WarmteInhoud[r]);
 }

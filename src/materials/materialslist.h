@@ -39,3 +39,6 @@ ScrambledList ScrambleMaterialsList(std::string_view listUtf8, std::uint32_t see
 // numbers written with NumberToText): what ScrambleMaterialsList was given,
 // for a list written in that form.
 std::string MaterialsListText(const MaterialTable& table);
+
+// One row of that list, without its line end.
+std::string MaterialsListLine(const MaterialTable& table, int row);

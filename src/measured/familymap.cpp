@@ -18,6 +18,7 @@ FamilyMap ReadFamilyMap(std::string_view text)
     int lineNumber = 0;
     bool header = true;
     std::size_t start = 0;
+    text = WithoutByteOrderMark(text);
     while (start < text.size()) {
         const std::string_view line = NextTextLine(text, start);
         ++lineNumber;
@@ -47,7 +48,7 @@ FamilyMap ReadFamilyMap(std::string_view text)
                                    ": not a type, subtype, category, reference and anchor");
             continue;
         }
-        map.families.push_back({cells[0], cells[1], cells[2], cells[3], cells[4]});
+        map.families.push_back({cells[0], cells[1], cells[2], cells[3], cells[4], lineNumber});
     }
     if (header)
         map.problems.push_back("line 1: the header is not " + std::string(kFamilyMapHeader));

@@ -15,6 +15,7 @@ struct MaterialFamily {
     std::string sCategorie; // empty: every category of the subtype
     std::string sReference; // the curve's name in reference-curves.csv
     std::string sAnchor;    // the product of the list that lies on the curve
+    int line = 0;           // where the file gives it, from 1
 };
 
 struct FamilyMap {
@@ -27,7 +28,8 @@ struct FamilyMap {
                                std::string_view categorie) const;
 };
 
-// Reads the file's UTF-8 text: the header, then one family per line of five
+// Reads the file's UTF-8 text (a byte order mark allowed; lines end at LF,
+// CR LF or a lone CR): the header, then one family per line of five
 // ";"-separated fields. Empty lines and lines starting with "#" are passed
 // over.
 FamilyMap ReadFamilyMap(std::string_view text);

@@ -1,17 +1,28 @@
 #include "measured/measureddata.h"
 
 #include "fileio/readfile.h"
+#include "files/pathtext.h"
 
 #include <optional>
 
 namespace {
 
-std::optional<std::string> FileText(const std::filesystem::path& path)
+// The file's text; nothing, with the reason in `problems`, when it cannot
+// be had.
+std::optional<std::string> FileText(const DataFileLookup& lookup, std::string_view name,
+                                    std::vector<std::string>& problems)
 {
-    if (path.empty())
+    if (!lookup.Found()) {
+        problems.push_back(std::string(name) + " was not found; it was looked for as " +
+                           LookedPlacesText(lookup));
         return std::nullopt;
+    }
     FileFault fault;
-    return ReadWholeFile(path, fault);
+    std::optional<std::string> text = ReadWholeFile(lookup.file, fault);
+    if (!text)
+        problems.push_back(std::string(name) + " cannot be read from \"" +
+                           PathText(lookup.file) + "\": " + DescribeFault(fault));
+    return text;
 }
 
 void AddProblems(std::vector<std::string>& to, std::string_view file,
@@ -21,25 +32,35 @@ void AddProblems(std::vector<std::string>& to, std::string_view file,
         to.push_back(std::string(file) + " " + problem);
 }
 
+DataFileLookup OnePlace(const std::filesystem::path& path)
+{
+    DataFileLookup lookup;
+    lookup.file = path;
+    if (!path.empty())
+        lookup.looked.push_back(path);
+    return lookup;
+}
+
 } // namespace
+
+MeasuredData ReadMeasuredData(const DataFileLookup& curvesFile, const DataFileLookup& familiesFile)
+{
+    MeasuredData data;
+    if (const auto text = FileText(curvesFile, kReferenceCurvesFileName, data.problems)) {
+        data.curves = ReadReferenceCurves(*text);
+        AddProblems(data.problems, kReferenceCurvesFileName, data.curves.problems);
+    }
+    if (const auto text = FileText(familiesFile, kFamilyMapFileName, data.problems)) {
+        data.families = ReadFamilyMap(*text);
+        AddProblems(data.problems, kFamilyMapFileName, data.families.problems);
+    }
+    return data;
+}
 
 MeasuredData ReadMeasuredData(const std::filesystem::path& curvesFile,
                               const std::filesystem::path& familiesFile)
 {
-    MeasuredData data;
-    if (const auto text = FileText(curvesFile)) {
-        data.curves = ReadReferenceCurves(*text);
-        AddProblems(data.problems, kReferenceCurvesFileName, data.curves.problems);
-    } else {
-        data.problems.push_back(std::string(kReferenceCurvesFileName) + " cannot be read");
-    }
-    if (const auto text = FileText(familiesFile)) {
-        data.families = ReadFamilyMap(*text);
-        AddProblems(data.problems, kFamilyMapFileName, data.families.problems);
-    } else {
-        data.problems.push_back(std::string(kFamilyMapFileName) + " cannot be read");
-    }
-    return data;
+    return ReadMeasuredData(OnePlace(curvesFile), OnePlace(familiesFile));
 }
 
 MeasuredData ReadMeasuredData(const std::filesystem::path& folder)

@@ -70,6 +70,35 @@ std::vector<double> MeasuredMix::Rows() const
     return rows;
 }
 
+std::string FamilyFault(const MaterialFamily& family, const MeasuredData& data,
+                        const MaterialTable& list)
+{
+    const std::string where =
+        std::string(kFamilyMapFileName) + " line " + std::to_string(family.line) + ": ";
+    if (data.curves.Find(family.sReference) == nullptr) {
+        if (const std::string* refusal = data.curves.Refusal(family.sReference))
+            return std::string(kReferenceCurvesFileName) + " " + *refusal;
+        return where + "no curve " + family.sReference + " in " +
+               std::string(kReferenceCurvesFileName);
+    }
+    if (FindProduct(list, family.sAnchor) < 0)
+        return where + "the anchor " + family.sAnchor + " is not in the materials list";
+    return {};
+}
+
+std::vector<std::string> MeasuredDataProblems(const MeasuredData& data, const MaterialTable& list)
+{
+    std::vector<std::string> problems = data.problems;
+    for (const MaterialFamily& family : data.families.families) {
+        // A refused curve is said once, however many families follow it.
+        if (data.curves.Refusal(family.sReference) != nullptr)
+            continue;
+        if (std::string fault = FamilyFault(family, data, list); !fault.empty())
+            problems.push_back(std::move(fault));
+    }
+    return problems;
+}
+
 MeasuredMix ResolveMeasuredMix(const MainFieldSet& main, const MaterialTable& list,
                                const MeasuredData& data)
 {
@@ -78,6 +107,7 @@ MeasuredMix ResolveMeasuredMix(const MainFieldSet& main, const MaterialTable& li
     mix.bEnthalpy = true;
     std::vector<std::string> curveNames;
     bool anyRow = false;
+    bool unexplained = false; // a row lacks data for no reason of its own
     for (std::size_t row = 0; row < main.dfsProd.size(); ++row) {
         if (!IsCountedProductRow(main, static_cast<int>(row)))
             continue;
@@ -105,7 +135,15 @@ MeasuredMix ResolveMeasuredMix(const MainFieldSet& main, const MaterialTable& li
             anchor < 0 ? 0.0 : list.WarmteInhoud[static_cast<std::size_t>(anchor)];
         if (curve == nullptr || anchor < 0 || !share || !IsValue(krimp) || !IsValue(anchorKrimp) ||
             anchorKrimp == 0.0) {
-            mix.lacks.push_back("no measured data for " + name);
+            // A family the data files cannot serve says why, by file and line.
+            const std::string fault =
+                family != nullptr ? FamilyFault(*family, data, list) : std::string();
+            mix.lacks.push_back("no measured data for " + name + (fault.empty() ? "" : ": ") +
+                                fault);
+            // Without a family, a line of the family file left out may
+            // have been its own.
+            unexplained = unexplained ||
+                          (family == nullptr ? !data.families.problems.empty() : fault.empty());
             mix.bStrain = mix.bEnthalpy = false;
             continue;
         }
@@ -128,10 +166,16 @@ MeasuredMix ResolveMeasuredMix(const MainFieldSet& main, const MaterialTable& li
         mix.lacks.push_back("no product in the mix");
         mix.bStrain = mix.bEnthalpy = false;
     }
-    // A file that could not be read is the reason behind every lack.
-    if (!mix.bStrain && (data.curves.curves.empty() || data.families.families.empty() ||
-                         list.AantalItems == 0))
-        mix.lacks.insert(mix.lacks.end(), data.problems.begin(), data.problems.end());
+    // A file that could not be read, or a line of one left out, may be the
+    // reason behind a lack that has none of its own.
+    if (!mix.bStrain && (unexplained || data.curves.curves.empty() ||
+                         data.families.families.empty() || list.AantalItems == 0))
+        for (const std::string& problem : data.problems)
+            if (std::find(mix.lacks.begin(), mix.lacks.end(), problem) == mix.lacks.end() &&
+                std::none_of(mix.lacks.begin(), mix.lacks.end(), [&](const std::string& lack) {
+                    return lack.ends_with(": " + problem);
+                }))
+                mix.lacks.push_back(problem);
     if (!mix.bStrain) {
         mix.terms.clear();
         return mix;

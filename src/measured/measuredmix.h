@@ -59,3 +59,13 @@ struct MeasuredMix {
 // them.
 MeasuredMix ResolveMeasuredMix(const MainFieldSet& main, const MaterialTable& list,
                                const MeasuredData& data);
+
+// Why a family gives its members no measured data: its curve was left out
+// or is not in the file, or its anchor is not in the materials list. Empty
+// when it gives them data.
+std::string FamilyFault(const MaterialFamily& family, const MeasuredData& data,
+                        const MaterialTable& list);
+
+// Every problem of the data, with the families that the materials list and
+// the curves cannot serve, as the tool tells them at the start.
+std::vector<std::string> MeasuredDataProblems(const MeasuredData& data, const MaterialTable& list);

@@ -28,11 +28,49 @@ std::optional<double> ReadCell(std::string_view cell)
 
 struct CurveRows {
     ReferenceCurve curve;
+    std::vector<int> lines; // of each row kept
     int firstLine = 0;
     int enthalpyRows = 0;
     int rows = 0;
     std::string problem;
 };
+
+// The first row, up to 293 K, where the curve is no metal's. The published
+// fits wiggle a little where a curve flattens (Invar's dips by 2 ppm near
+// 80 K): a reversal within a hundredth of the curve's deepest value is the
+// fit's, not the metal's.
+std::string ShapeProblem(const CurveRows& rows)
+{
+    const ReferenceCurve& curve = rows.curve;
+    const double strainSlack = 0.01 * -*std::min_element(curve.strain.begin(), curve.strain.end());
+    const double enthalpySlack =
+        curve.HasEnthalpy() ? 0.01 * *std::max_element(curve.enthalpy.begin(), curve.enthalpy.end())
+                            : 0.0;
+    for (std::size_t i = 0; i < curve.kelvin.size(); ++i) {
+        const std::string where = "line " + std::to_string(rows.lines[i]) + ": " + curve.sName;
+        const double ppm = curve.strain[i] * 1e6;
+        if (curve.kelvin[i] <= 0.0)
+            return where + " has a temperature at or below 0 K";
+        if (ppm > 0.0)
+            return where + " grows on cooling below 293 K";
+        if (ppm < -kMostContractionPpm)
+            return where + " contracts by more than " + NumberToText(kMostContractionPpm) +
+                   " ppm, more than any metal";
+        if (i > 0 && curve.strain[i] < curve.strain[i - 1] - strainSlack)
+            return where + " contracts less as it gets colder";
+        if (!curve.HasEnthalpy())
+            continue;
+        const double enthalpy = curve.enthalpy[i];
+        if (enthalpy < 0.0)
+            return where + " takes up heat on cooling below 293 K";
+        if (enthalpy > kMostEnthalpyKjPerKg)
+            return where + " gives up more than " + NumberToText(kMostEnthalpyKjPerKg) +
+                   " kJ/kg, more than any metal";
+        if (i > 0 && enthalpy > curve.enthalpy[i - 1] + enthalpySlack)
+            return where + " gives up less heat as it gets colder";
+    }
+    return {};
+}
 
 std::string CheckedCurve(CurveRows& rows)
 {
@@ -54,7 +92,7 @@ std::string CheckedCurve(CurveRows& rows)
         curve.enthalpy.clear();
     else
         curve.enthalpy.resize(at + 1);
-    return {};
+    return ShapeProblem(rows);
 }
 
 } // namespace
@@ -89,6 +127,14 @@ const ReferenceCurve* ReferenceCurves::Find(std::string_view name) const
     return nullptr;
 }
 
+const std::string* ReferenceCurves::Refusal(std::string_view name) const
+{
+    for (const RefusedCurve& curve : refused)
+        if (curve.sName == name)
+            return &curve.problem;
+    return nullptr;
+}
+
 ReferenceCurves ReadReferenceCurves(std::string_view text)
 {
     ReferenceCurves result;
@@ -96,6 +142,7 @@ ReferenceCurves ReadReferenceCurves(std::string_view text)
     int lineNumber = 0;
     bool header = true;
     std::size_t start = 0;
+    text = WithoutByteOrderMark(text);
     while (start < text.size()) {
         const std::string_view line = NextTextLine(text, start);
         ++lineNumber;
@@ -112,7 +159,7 @@ ReferenceCurves ReadReferenceCurves(std::string_view text)
             continue;
         const std::string where = "line " + std::to_string(lineNumber) + ": ";
         const std::vector<std::string_view> cells = SplitCells(line);
-        if (cells.size() != 4 || cells[0].empty()) {
+        if (cells[0].empty()) {
             result.problems.push_back(where + "not a name and three numbers");
             continue;
         }
@@ -126,11 +173,17 @@ ReferenceCurves ReadReferenceCurves(std::string_view text)
         }
         if (!rows->problem.empty())
             continue;
+        // A row that is not what the header says takes its curve with it:
+        // its numbers may stand in the wrong columns.
+        if (cells.size() != 4) {
+            rows->problem = where + rows->curve.sName + ": not a name and three numbers";
+            continue;
+        }
         const std::optional<double> kelvin = ReadCell(cells[1]);
         const std::optional<double> strainPpm = ReadCell(cells[2]);
         const std::optional<double> enthalpy = ReadCell(cells[3]);
         if (!kelvin || !strainPpm || (!enthalpy && !cells[3].empty())) {
-            rows->problem = where + "a number does not read";
+            rows->problem = where + rows->curve.sName + ": a number does not read";
             continue;
         }
         if (!rows->curve.kelvin.empty() && *kelvin <= rows->curve.kelvin.back()) {
@@ -141,6 +194,7 @@ ReferenceCurves ReadReferenceCurves(std::string_view text)
         rows->curve.strain.push_back(*strainPpm / 1e6);
         rows->curve.enthalpy.push_back(enthalpy.value_or(0.0));
         rows->enthalpyRows += enthalpy ? 1 : 0;
+        rows->lines.push_back(lineNumber);
         ++rows->rows;
     }
     if (header)
@@ -149,10 +203,12 @@ ReferenceCurves ReadReferenceCurves(std::string_view text)
     for (CurveRows& rows : read) {
         if (rows.problem.empty())
             rows.problem = CheckedCurve(rows);
-        if (rows.problem.empty())
+        if (rows.problem.empty()) {
             result.curves.push_back(std::move(rows.curve));
-        else
+        } else {
             result.problems.push_back(rows.problem);
+            result.refused.push_back({rows.curve.sName, rows.problem});
+        }
     }
     return result;
 }

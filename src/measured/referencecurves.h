@@ -16,6 +16,13 @@ inline constexpr std::string_view kReferenceCurvesHeader =
 inline constexpr double kCurveZeroKelvin = 293.0;
 inline constexpr double kCurveLowestKelvin = 75.0;
 
+// What metals do between 4 K and 293 K, with room to spare: none contracts
+// by more than 2 % (the alkali metals come nearest; aluminium 0.4 %), and
+// none gives up more than 1000 kJ/kg (lithium, the lightest, about 670).
+// A curve beyond these was written in other units or is no metal's.
+inline constexpr double kMostContractionPpm = 20000.0;
+inline constexpr double kMostEnthalpyKjPerKg = 1000.0;
+
 struct ReferenceCurve {
     std::string sName;
     // Rising temperatures in kelvin, from kCurveLowestKelvin or below up to
@@ -35,15 +42,28 @@ struct ReferenceCurve {
 // Linear between the rows (x rising); the first or last value beyond them.
 double InterpolateRows(const std::vector<double>& x, const std::vector<double>& y, double at);
 
+struct RefusedCurve {
+    std::string sName;
+    std::string problem; // as in `problems`
+};
+
 struct ReferenceCurves {
     std::vector<ReferenceCurve> curves;
     std::vector<std::string> problems; // "line N: ..."; a curve with a problem is left out
+    std::vector<RefusedCurve> refused; // the curves left out, each with its problem
 
     const ReferenceCurve* Find(std::string_view name) const;
+    // Why the curve of that name was left out; nothing when it was not.
+    const std::string* Refusal(std::string_view name) const;
 };
 
-// Reads the file's text. Numbers are written with a point and read through
-// the number text under either decimal mark. A curve is kept only when every
-// row of it reads, its temperatures rise, it reaches from 75 K to 293 K with
-// 0 at 293 K, and its enthalpy is given on every row or on none.
+// Reads the file's text (UTF-8, a byte order mark allowed; lines end at LF,
+// CR LF or a lone CR). Numbers are written with a point and read through the
+// number text under either decimal mark. A curve is kept only when every row
+// of it is a name and three numbers that read, its temperatures rise above
+// 0 K, it reaches from 75 K to 293 K with 0 at 293 K, and its enthalpy is
+// given on every row or on none. Up to 293 K its shape must be a metal's: it
+// contracts, more as it gets colder (within a hundredth of its deepest
+// value), by at most kMostContractionPpm, and gives up heat, likewise more
+// as it gets colder, at most kMostEnthalpyKjPerKg.
 ReferenceCurves ReadReferenceCurves(std::string_view text);

@@ -1,12 +1,12 @@
 #include "numbertext/numbertext.h"
 
+#include "numbertext/localemarks.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <locale>
-#include <sstream>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -28,20 +28,6 @@ bool IsDigit(char c)
 bool IsBlank(char c)
 {
     return c == ' ' || c == '\t';
-}
-
-// Languages that write one tenth as 0,1. Used only when the locale the
-// environment names is not installed on this machine.
-bool LanguageUsesDecimalComma(std::string_view language)
-{
-    static constexpr std::array<std::string_view, 44> commaLanguages = {
-        "af", "az", "be", "bg", "bs", "ca", "cs", "da", "de", "el", "es", "et", "eu", "fi", "fo",
-        "fr", "gl", "hr", "hu", "hy", "id", "is", "it", "ka", "kk", "lt", "lv", "mk", "mn", "nb",
-        "nl", "nn", "no", "pl", "pt", "ro", "ru", "sk", "sl", "sq", "sr", "sv", "tr", "uk"};
-    for (std::string_view comma : commaLanguages)
-        if (language == comma)
-            return true;
-    return false;
 }
 
 std::string LocaleNameFromEnvironment()
@@ -101,20 +87,7 @@ void SetDecimalSeparator(char mark)
 
 char DecimalSeparatorFromEnvironment()
 {
-    const std::string name = LocaleNameFromEnvironment();
-    if (name.empty() || name == "C" || name == "POSIX")
-        return '.';
-    try {
-        std::ostringstream tenth;
-        tenth.imbue(std::locale(name));
-        tenth << 0.1;
-        const std::string text = tenth.str();
-        return text.size() > 1 && text[1] == ',' ? ',' : '.';
-    } catch (const std::runtime_error&) {
-        // Not installed here: fall back on the language part of the name.
-        const std::string language = name.substr(0, name.find_first_of("_.@"));
-        return LanguageUsesDecimalComma(language) ? ',' : '.';
-    }
+    return DecimalSeparatorOfLocale(LocaleNameFromEnvironment());
 }
 
 char SystemDecimalSeparator()
@@ -334,10 +307,12 @@ std::string NumberToTextWithDecimals(double value, int decimals)
     return text;
 }
 
-double RoundHalfEven(double value, int decimals)
+namespace {
+
+// The rounding as the definition has it, through the number's text: exact
+// at every half, but slow. Taken near a half only.
+double RoundHalfEvenByText(double value, int decimals)
 {
-    if (!std::isfinite(value) || value == 0.0)
-        return value + 0.0;
     // The value as it reads in 15 significant digits: d.dddddddddddddde±x.
     std::array<char, 64> buffer{};
     auto [ptr, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
@@ -373,6 +348,41 @@ double RoundHalfEven(double value, int decimals)
     const std::string rounded = std::to_string(mantissa) + "e" + std::to_string(-decimals);
     double result = 0.0;
     std::from_chars(rounded.data(), rounded.data() + rounded.size(), result);
+    return value < 0 ? -result : result;
+}
+
+} // namespace
+
+double RoundHalfEven(double value, int decimals)
+{
+    if (!std::isfinite(value) || value == 0.0)
+        return value + 0.0;
+    // Powers of ten a double holds exactly.
+    static constexpr double kTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                      1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                      1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (decimals < 0 || decimals > 22)
+        return RoundHalfEvenByText(value, decimals);
+    const double scale = kTen[decimals];
+    // The value in units of the last decimal kept. Its 15 significant digits
+    // hold no more than 14 of them here, so the text's rounding is the
+    // rounding of the number itself, except within half a unit of the 15th
+    // digit of a half; the product's own error is far below that. Such a
+    // near half, and numbers with 15 digits or more before the point, go
+    // through the text.
+    const double scaled = std::fabs(value) * scale;
+    if (!(scaled < 9.9e13))
+        return RoundHalfEvenByText(value, decimals);
+    const double whole = std::floor(scaled);
+    const double fraction = scaled - whole;
+    if (std::fabs(fraction - 0.5) <= scaled * 2e-14)
+        return RoundHalfEvenByText(value, decimals);
+    const double units = fraction > 0.5 ? whole + 1 : whole;
+    if (units == 0.0)
+        return 0.0;
+    // A whole number below 2^53 over an exact power of ten: the quotient is
+    // the double nearest the decimal, as reading its text would give.
+    const double result = units / scale;
     return value < 0 ? -result : result;
 }
 

@@ -14,8 +14,9 @@ const std::string& DecimalSeparator();
 void SetDecimalSeparator(char mark);
 
 // The decimal mark of the locale the environment names (LC_ALL, then
-// LC_NUMERIC, then LANG), found as the second character of one tenth written
-// in that locale. "." when no locale is named or it is unknown.
+// LC_NUMERIC, then LANG), as Qt's locale data gives it (localemarks.h),
+// whether or not the C library has that locale installed. "." when no locale
+// is named or its language is unknown.
 char DecimalSeparatorFromEnvironment();
 
 // The decimal mark of the user: on Windows from the regional settings (which

@@ -134,6 +134,7 @@ frmResults::frmResults(QWidget* owner, bool rbCO2Selected)
     connect(m_pbPrint, &QPushButton::clicked, this, &frmResults::pbPrint_Click);
     AddMeasuredLine();
     AddCurveButton();
+    AddFitLines();
 
     m_lblStale = new QLabel(QStringLiteral("These results no longer match the inputs."), this);
     m_lblStale->setObjectName("lblStale");
@@ -289,6 +290,7 @@ void frmResults::ShowAfterLoad(bool rbCO2Selected)
     ShowFieldSet(ResultFieldSet::AfterLoad(rbCO2Selected));
     ShowMeasured(MeasuredView{});
     SetCurveEnabled(false);
+    ShowFit({}, {});
 }
 
 void frmResults::SetMainFieldSource(std::function<MainFieldSet()> source)
@@ -307,7 +309,7 @@ void frmResults::Print()
         pbPrint_Click();
 }
 
-void frmResults::pbPrint_Click()
+ReportInput frmResults::PrintedReport() const
 {
     ReportInput input;
     if (m_mainFieldSource)
@@ -315,5 +317,12 @@ void frmResults::pbPrint_Click()
     input.results = FieldSet();
     input.logo = m_picTervalon->pixmap().toImage();
     input.logoBoxTwips = QSizeF(m_picTervalon->width(), m_picTervalon->height()) * TwipsPerPixel;
-    PrintResults(input, *m_printFeedback);
+    input.fitLine = m_fitLine;
+    input.joiningWords = m_joiningWords;
+    return input;
+}
+
+void frmResults::pbPrint_Click()
+{
+    PrintResults(PrintedReport(), *m_printFeedback);
 }

@@ -1,8 +1,10 @@
 #include "startup/platformdecimal.h"
 
-#include <QLocale>
+#include "numbertext/numbertext.h"
 
 char DecimalSeparatorFromPlatform()
 {
-    return QLocale::system().decimalPoint() == QLatin1String(",") ? ',' : '.';
+    // The rule the tool follows too (Qt's locale data, compiled in), so that
+    // a case gives the same texts in a window and on the command line.
+    return SystemDecimalSeparator();
 }

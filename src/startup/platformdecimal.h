@@ -4,4 +4,5 @@
 // them: Windows' own number settings there; elsewhere the locale the
 // environment names, read with Qt's locale data, which also knows locales the
 // C library has not installed. "," or "."; any other mark reads as ".".
+// The command-line tool takes its mark by the very same rule.
 char DecimalSeparatorFromPlatform();

@@ -88,6 +88,7 @@ frmMain::frmMain(QWidget* parent)
     SetFocusOrder();
     ConnectFieldEvents();
     WatchCalculationInputs();
+    ConnectFitEvents();
     Load();
 
     m_job = new JobFile(*this);
@@ -185,6 +186,7 @@ void frmMain::BuildTemperaturePage(QWidget* page)
     AddFieldLabel(m_Frame1, "Label6", QStringLiteral("Starting Dimension"), 360, 1560, true);
     m_dfnStartingDimension = AddTextBox(m_Frame1, "dfnStartingDimension", 2280, 1560, 1215);
     AddFieldLabel(m_Frame1, "Label7", QStringLiteral("mm  (ex. xxx.xxx mm)"), 3720, 1560);
+    AddFitControls(m_Frame1, "pbFit", "lblFitTemperature", 1515, 2040);
 
     AddNavigationButton(page, "pbPrev3", NavigationButton::pbPrev3);
     AddNavigationButton(page, "pbNext3", NavigationButton::pbNext3);
@@ -198,6 +200,7 @@ void frmMain::BuildShrinkagePage(QWidget* page)
     m_dfnStartingDimensionShrink =
         AddTextBox(m_Frame3, "dfnStartingDimensionShrink", 2280, 480, 1215);
     AddFieldLabel(m_Frame3, "Label10", QStringLiteral("mm  (ex. xxx.xxx mm)"), 3720, 480);
+    AddFitControls(m_Frame3, "pbFitShrink", "lblFitShrink", 435, 1800);
     AddFieldLabel(m_Frame3, "Label13", QStringLiteral("Final Dimension"), 360, 840, true);
     m_dfnFinalDimensionSchrink = AddTextBox(m_Frame3, "dfnFinalDimensionSchrink", 2280, 840, 1215);
     AddFieldLabel(m_Frame3, "Label12", QStringLiteral("mm  (ex. xxx.xxx mm)"), 3720, 840);
@@ -381,8 +384,10 @@ void frmMain::pbBereken_Click()
     m_lastRunInputs = FieldSet();
     m_results->ShowFieldSet(results);
     // The second opinion from measured data, on this run alone.
-    m_results->ShowMeasured(MeasuredViewOf(
-        MeasuredOpinionOf(main, stopped, Materials().Table(), ProgramMeasuredData()), results));
+    const MeasuredOpinion opinion =
+        MeasuredOpinionOf(main, stopped, Materials().Table(), ProgramMeasuredData());
+    m_results->ShowMeasured(MeasuredViewOf(opinion, results));
+    ShowJoining(main, results, stopped, opinion);
     ShowRunOnCurve(main, stopped);
 }
 

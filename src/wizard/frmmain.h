@@ -7,6 +7,7 @@
 #include "job/jobfields.h"
 #include "materials/productrows.h"
 #include "results/frmcurve.h"
+#include "joining/jobfit.h"
 #include "results/frmresults.h"
 #include "wizard/navigation.h"
 
@@ -18,6 +19,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 class JobFile;
 class JobWidgets;
@@ -33,6 +36,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class TabControl;
+struct MeasuredOpinion;
 
 class frmMain : public QWidget {
     Q_OBJECT
@@ -136,6 +140,31 @@ private:
     void dfnPressure_Change();
     void GasOption_Click();
     // ---- end of page checks ------------------------------------------------
+
+    // ---- The fit: frmmain_fit.cpp -------------------------------------------
+public:
+    // The fit the job holds; no key given when it holds none.
+    const FitKeys& HeldFit() const { return m_fit; }
+    // Holds the fit and fills the dimensions it fills on the chosen road, as
+    // the Fit dialog's OK does. Keys that make no fit drop the fit instead.
+    void PutFit(const FitKeys& keys);
+
+private:
+    void AddFitControls(QWidget* frame, const char* button, const char* line, int buttonTop,
+                        int lineTop);
+    void ConnectFitEvents();
+    void pbFit_Click();
+    void FitDimensionChanged(QLineEdit* field);
+    void ShowFitState(const QString& text);
+    // What the results window says of the fit after a run.
+    void ShowJoining(const MainFieldSet& main, const ResultFieldSet& results, bool stopped,
+                     const MeasuredOpinion& opinion);
+
+    FitKeys m_fit;
+    // The dimensions the fit filled, with the texts it put there.
+    std::vector<std::pair<QLineEdit*, QString>> m_fitFilled;
+    std::vector<QLabel*> m_fitStateLines;
+    // ---- end of the fit ----------------------------------------------------
 
     // ---- Product rows: frmmain_products.cpp --------------------------------
 public:

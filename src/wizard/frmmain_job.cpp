@@ -5,6 +5,7 @@
 #include "wizard/frmmain.h"
 
 #include "job/jobfields.h"
+#include "joining/jobfit.h"
 #include "numbertext/numbertext.h"
 #include "wizard/jobwidgets.h"
 #include "wizard/tabcontrol.h"
@@ -23,7 +24,10 @@ const JobWidgets& frmMain::JobFieldWidgets() const
 
 MainFieldSet frmMain::FieldSet() const
 {
-    return JobFieldWidgets().Take(m_jobAside);
+    MainFieldSet fields = JobFieldWidgets().Take(m_jobAside);
+    // The fit the window holds now, not the one the job came with.
+    PutFitKeys(m_fit, fields);
+    return fields;
 }
 
 void frmMain::WriteBackTexts(const MainFieldSet& fields)
@@ -65,6 +69,8 @@ void frmMain::PutJob(const MainFieldSet& job)
     if (!m_SSTab1->IsTabAvailable(m_SSTab1->CurrentIndex()))
         m_SSTab1->SetCurrentIndex(TabInstallation);
     ShowProductRows(std::min(LastRowInUse(job) + 1, 8));
+    // After the road: the fit fills the dimensions of the job's road.
+    PutFit(FitKeysOf(job));
     AantalProducten = CalculateAantalProducten();
 
     // Every page as after typing: a value the window holds red opens red, one

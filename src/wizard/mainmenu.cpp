@@ -11,7 +11,6 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPushButton>
 
 namespace {
 
@@ -45,8 +44,8 @@ MainMenu::MainMenu(frmMain& window, JobFile& job) : QObject(&window), m_window(w
     SetShortcut(saveAs, QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     file->addSeparator();
     m_print = file->addAction(QStringLiteral("&Print Results…"), this, [this] {
-        if (m_printButton != nullptr && m_printButton->isEnabled())
-            m_printButton->click();
+        if (m_results != nullptr)
+            m_results->Print();
     });
     m_print->setShortcut(QKeySequence::Print);
     file->addSeparator();
@@ -96,25 +95,21 @@ void MainMenu::FillRecentMenu()
 
 void MainMenu::FollowResultsWindow(frmResults* results)
 {
-    m_printButton = results->findChild<QPushButton*>(QStringLiteral("pbPrint"));
-    if (m_printButton != nullptr) {
-        m_printButton->installEventFilter(this);
-        connect(m_printButton, &QObject::destroyed, this, &MainMenu::UpdatePrintResults,
-                Qt::QueuedConnection);
-    }
+    m_results = results;
+    connect(results, &frmResults::CanPrintChanged, m_print, &QAction::setEnabled);
+    connect(results, &QObject::destroyed, this, &MainMenu::UpdatePrintResults,
+            Qt::QueuedConnection);
     UpdatePrintResults();
 }
 
 void MainMenu::UpdatePrintResults()
 {
-    m_print->setEnabled(m_printButton != nullptr && m_printButton->isEnabled());
+    m_print->setEnabled(m_results != nullptr && m_results->CanPrint());
 }
 
 bool MainMenu::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_printButton && event->type() == QEvent::EnabledChange)
-        UpdatePrintResults();
-    else if (watched == &m_window && event->type() == QEvent::Resize)
+    if (watched == &m_window && event->type() == QEvent::Resize)
         m_bar->resize(m_window.width(), m_bar->height());
     return QObject::eventFilter(watched, event);
 }

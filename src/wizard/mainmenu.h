@@ -12,7 +12,6 @@ class JobFile;
 class QAction;
 class QMenu;
 class QMenuBar;
-class QPushButton;
 class frmMain;
 class frmResults;
 
@@ -30,7 +29,7 @@ protected:
 
 private:
     void FillRecentMenu();
-    // Print Results… follows the results window's own button.
+    // Print Results… follows the results window's own Print Results.
     void FollowResultsWindow(frmResults* results);
     void UpdatePrintResults();
 
@@ -39,5 +38,5 @@ private:
     QMenuBar* m_bar = nullptr;
     QMenu* m_recent = nullptr;
     QAction* m_print = nullptr;
-    QPointer<QPushButton> m_printButton;
+    QPointer<frmResults> m_results;
 };

@@ -8,7 +8,7 @@ const MeasuredData& ProgramMeasuredData()
 {
     // An installed program keeps its data files apart from itself, so each
     // file is looked up as the materials list is.
-    static const MeasuredData data = ReadMeasuredData(FindDataFile(kReferenceCurvesFileName).file,
-                                                      FindDataFile(kFamilyMapFileName).file);
+    static const MeasuredData data =
+        ReadMeasuredData(FindDataFile(kReferenceCurvesFileName), FindDataFile(kFamilyMapFileName));
     return data;
 }

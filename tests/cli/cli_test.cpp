@@ -18,6 +18,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -102,8 +103,38 @@ INSTANTIATE_TEST_SUITE_P(
                    0},
         GoldenCase{"MeasuredCsvColumns", "--csv --measured --decimal-separator=.",
                    "measured_cases.csv", 0,
-                   "measured_cases.csv: 2 of 5 rows stopped or refused; see the error column\n"}),
+                   "measured_cases.csv: 2 of 5 rows stopped or refused; see the error column\n"},
+        // A fit fills the dimensions and adds its lines; whether the part
+        // goes in is a figure, not a fault.
+        GoldenCase{"FitTempDiffMeasured", "--measured --decimal-separator=.", "fit_tempdiff.case",
+                   0},
+        GoldenCase{"FitShrinkageUnderAComma", "--decimal-separator=, --measured",
+                   "fit_shrinkage.case", 0},
+        GoldenCase{"FitCsvColumns", "--csv --measured --decimal-separator=.", "fit_cases.csv", 0,
+                   "fit_cases.csv: 2 of 6 rows stopped or refused; see the error column\n"}),
     [](const testing::TestParamInfo<GoldenCase>& info) { return info.param.name; });
+
+// A case driven by a fit gives exactly what the same case gives with the
+// dimensions the fit fills typed in, and then the fit's lines.
+TEST(FitCase, GivesTheTypedOutputAndThenItsLines)
+{
+    for (const auto& [file, typed, mark] :
+         {std::tuple{"fit_tempdiff.case", "fit_tempdiff_typed.case", "."},
+          std::tuple{"fit_shrinkage.case", "fit_shrinkage_typed.case", ","}}) {
+        for (const char* measured : {"", "--measured "}) {
+            const std::string options = std::string(measured) + "--decimal-separator=" + mark + " ";
+            const Result byFit = RunCli("calc " + options + Quoted(CasePath(file)));
+            const Result byHand = RunCli("calc " + options + Quoted(CasePath(typed)));
+            EXPECT_EQ(byFit.status, 0) << byFit.err;
+            EXPECT_EQ(byHand.status, 0) << byHand.err;
+            ASSERT_TRUE(byFit.out.starts_with(byHand.out)) << file << "\n" << byFit.out;
+            const std::string added = byFit.out.substr(byHand.out.size());
+            EXPECT_TRUE(added.starts_with("fit.nominal=")) << added;
+            EXPECT_NE(added.find("fit.joins="), std::string::npos) << added;
+            EXPECT_EQ(added.find("measured.fit.joins=") != std::string::npos, *measured != '\0');
+        }
+    }
+}
 
 struct FaultCase {
     const char* name;
@@ -150,12 +181,28 @@ INSTANTIATE_TEST_SUITE_P(
                   "between -196 °C and the Temperature at Inlet"},
         FaultCase{"NegativeVolume", "--decimal-separator=. @stopped.case",
                   "stopped.case: dfnVolume \"-900\": \"Volume\" must be above 0 litre"},
+        // Nor does a required field left empty or without a number; the
+        // message quotes it as written.
+        FaultCase{"EmptyInlet", "--decimal-separator=. @empty_inlet.case",
+                  "empty_inlet.case: dfnTempIn \"\": \"Temperature at Inlet\" must be a number "
+                  "between -100 and 250 °C"},
+        FaultCase{"LoneDashWeight", "--decimal-separator=. @lone_dash_weight.case",
+                  "lone_dash_weight.case: dfnWeight \"-\": \"Product Weight\" must be a number "
+                  "above 0 g"},
+        FaultCase{"GroupedWeight", "--decimal-separator=, @grouped_weight.case",
+                  "grouped_weight.case: dfnWeight \"1.000,5\": \"Product Weight\" must be a "
+                  "number above 0 g"},
         FaultCase{"MalformedCsv", "--csv @malformed.csv",
                   "malformed.csv:3: text after the closing quote"},
         FaultCase{"UnknownCsvHeader", "--csv @unknown_header.csv",
                   "unknown_header.csv:1: unknown field \"dfnTempInn\" in the header"},
         FaultCase{"RaggedCsvRow", "--csv @ragged.csv",
                   "ragged.csv:3: the row has 1 fields where the header has 2"},
+        FaultCase{"FitAndTheDimensionItFills", "@fit_and_dimension.case",
+                  "fit_and_dimension.case:5: dfnStartingDimension cannot be given with a fit: the "
+                  "fit fills it"},
+        FaultCase{"FitOfAClassTheStandardLacks", "@fit_bad_class.case",
+                  "fit_bad_class.case:4: the fit is refused: shaft: \"s19\""},
         FaultCase{"NoFile", "", "no case file given"},
         FaultCase{"TwoFiles", "@twice.case @twice.case", "one case file only"},
         FaultCase{"BadSeparator", "--decimal-separator=x @twice.case", "the decimal separator is"},
@@ -184,6 +231,45 @@ TEST(DecimalMark, ComesFromTheLocaleWithoutTheOption)
         RunCli("calc " + Quoted(CasePath("tempdiff_comma.case")), "LC_NUMERIC=nl_NL.UTF-8");
     EXPECT_EQ(numeric.out, Expected(CasePath("tempdiff_comma.case.expected")));
 }
+
+struct LocaleCase {
+    const char* name;
+    const char* locale;
+    const char* shrink; // the final dimension as the window writes it there
+};
+
+void PrintTo(const LocaleCase& c, std::ostream* out)
+{
+    *out << c.locale;
+}
+
+class LocaleMark : public testing::TestWithParam<LocaleCase> {};
+
+// The tool writes the decimal mark the windows write under the same locale
+// (Qt's locale data, installed here or not): some territories write
+// otherwise than their language.
+TEST_P(LocaleMark, IsTheWindowsMark)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows takes it from the regional settings; a test of the build sets them";
+#endif
+    const Result result = RunCli("calc " + Quoted(CasePath("shrinkage_immersion.case")),
+                                 std::string("LANG=") + GetParam().locale);
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.out.find(std::string("\ndfnShrink=") + GetParam().shrink + "\n"),
+              std::string::npos)
+        << result.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, LocaleMark,
+    testing::Values(LocaleCase{"de_DE", "de_DE.UTF-8", "99,671"},
+                    LocaleCase{"de_CH", "de_CH.UTF-8", "99.671"},
+                    LocaleCase{"fr_CH", "fr_CH.UTF-8", "99,671"},
+                    LocaleCase{"es_MX", "es_MX.UTF-8", "99.671"},
+                    LocaleCase{"en_US", "en_US.UTF-8", "99.671"},
+                    LocaleCase{"nl_BE", "nl_BE.UTF-8", "99,671"}),
+    [](const testing::TestParamInfo<LocaleCase>& info) { return info.param.name; });
 
 // A case file kept with CR LF line ends, in a folder whose name has blanks
 // and letters outside ASCII, as Windows users' folders do.

@@ -182,6 +182,15 @@ std::vector<EdgeCase> WritingCases()
         {"CalcToAFullOutput", "{cli} calc {dir}/case >/dev/full", 2, "cannot write the output"},
         {"CsvToAFullOutput", "{cli} calc --csv {dir}/cases.csv >/dev/full", 2,
          "cannot write the output"},
+        // -o writes a batch whole or not at all: stopped halfway, the earlier
+        // file stays and no part of the new one is left.
+        {"CsvToAFilePastASizeLimit", "ulimit -f 1; {cli} calc --csv {dir}/cases.csv -o {dir}/target",
+         2, "cannot write {dir}/target: File too large"},
+        {"CsvToAReadOnlyFile", "chmod 444 {dir}/target; {cli} calc --csv {dir}/cases.csv -o "
+                               "{dir}/target; s=$?; chmod 644 {dir}/target; exit $s",
+         2, "cannot write {dir}/target: the file is read-only"},
+        {"CalcOverItsCase", "{cli} calc {dir}/case -o {dir}/./case", 2,
+         "the output would overwrite its input"},
         {"HelpToAFullOutput", "{cli} --help >/dev/full", 2, "cannot write the output"},
     };
 #ifdef CS_CLI_HAS_REPORT
@@ -246,8 +255,9 @@ std::vector<EdgeCase> ReadingCases()
          1, "reading it failed: Input/output error"},
         {"ZeroAsCaseFile", "ulimit -v 1500000; {cli} calc /dev/zero", 2,
          "cannot read /dev/zero: it is larger than 64 MB"},
+        // A device streams as a file does; its first row never ends.
         {"ZeroAsCsv", "ulimit -v 1500000; {cli} calc --csv /dev/zero", 2,
-         "cannot read /dev/zero: it is larger than 64 MB"},
+         "/dev/zero:1: a row longer than 256 KB"},
         {"ZeroAsMaterialsList",
          "ulimit -v 1500000; {cli} materials encode /dev/zero -o {dir}/target", 1,
          "cannot be read: it is larger than 64 MB"},
@@ -370,6 +380,107 @@ TEST_F(Edges, ALoneCarriageReturnEndsACaseLine)
     EXPECT_NE(withLf.out.find("frmResidence.visible"), std::string::npos);
 }
 
+// Measured data a user has damaged: the tool names each fault by file and
+// line on standard error before it runs, and the note of a material the data
+// no longer serves says which.
+TEST_F(Edges, DamagedMeasuredDataIsNamed)
+{
+    const fs::path bin = fs::path(CS_CLI_PATH).parent_path();
+    fs::create_directories(m_dir / "bin");
+    fs::copy_file(CS_CLI_PATH, m_dir / "bin" / "cryoshrink-cli");
+    fs::copy_file(bin / "metalEnc.dat", m_dir / "bin" / "metalEnc.dat");
+    fs::copy_file(bin / "measured-families.csv", m_dir / "bin" / "measured-families.csv");
+    std::string curves = ReadFile(bin / "reference-curves.csv");
+    Replace(curves, "6061-T6,150,-2946.9,", "6061-T6,150,nan,");
+    WriteFile(m_dir / "bin" / "reference-curves.csv", curves);
+    fs::copy_file(std::string(CS_CLI_CASES) + "/measured_mix.case", m_dir / "mix.case");
+
+    const Result result =
+        Run("{dir}/bin/cryoshrink-cli calc --measured --decimal-separator=. {dir}/mix.case");
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err,
+              "cryoshrink-cli: reference-curves.csv line 18: 6061-T6: a number does not read\n");
+    EXPECT_NE(result.out.find("measured.note=no measured data for 6061-T6: reference-curves.csv "
+                              "line 18: 6061-T6: a number does not read\n"),
+              std::string::npos)
+        << result.out;
+
+    // Nothing found: every place looked is named.
+    fs::remove(m_dir / "bin" / "reference-curves.csv");
+    const Result missing =
+        Run("XDG_DATA_DIRS={dir}/share {dir}/bin/cryoshrink-cli calc --measured {dir}/mix.case");
+    EXPECT_NE(missing.err.find("reference-curves.csv was not found; it was looked for as \"" +
+                               (m_dir / "bin" / "reference-curves.csv").string() + "\""),
+              std::string::npos)
+        << missing.err;
+    EXPECT_NE(missing.err.find((m_dir / "share" / "cryoshrink" / "reference-curves.csv").string()),
+              std::string::npos)
+        << missing.err;
+}
+
+// -o writes what standard output would have had, through a link to its file.
+TEST_F(Edges, CalcWritesItsOutputFile)
+{
+    const Result shown = Run("{cli} calc --csv --decimal-separator=. {dir}/cases.csv");
+    fs::create_symlink("target", m_dir / "link");
+    const Result written =
+        Run("{cli} calc --csv --decimal-separator=. {dir}/cases.csv -o {dir}/link");
+    EXPECT_EQ(written.status, 0) << written.err;
+    EXPECT_EQ(written.out, "");
+    EXPECT_EQ(ReadFile(m_dir / "target"), shown.out);
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(m_dir / "link")));
+
+    const Result one = Run("{cli} calc --decimal-separator=. {dir}/case -o {dir}/one");
+    EXPECT_EQ(one.status, 0) << one.err;
+    EXPECT_EQ(ReadFile(m_dir / "one"), Run("{cli} calc --decimal-separator=. {dir}/case").out);
+}
+
+// "-" is standard input, for a case file and for CSV.
+TEST_F(Edges, DashIsStandardInput)
+{
+    const Result file = Run("{cli} calc --decimal-separator=. {dir}/case");
+    const Result piped = Run("{cli} calc --decimal-separator=. - < {dir}/case");
+    EXPECT_EQ(piped.status, 0) << piped.err;
+    EXPECT_EQ(piped.out, file.out);
+
+    const Result csvFile = Run("{cli} calc --csv --decimal-separator=. {dir}/cases.csv");
+    const Result csvPiped =
+        Run("cat {dir}/cases.csv | {cli} calc --csv --decimal-separator=. -");
+    EXPECT_EQ(csvPiped.status, 0) << csvPiped.err;
+    EXPECT_EQ(csvPiped.out, csvFile.out);
+
+    const Result malformed = Run("printf 'cbShrinkage\\n\"1\"x\\n' | {cli} calc --csv -");
+    EXPECT_EQ(malformed.status, 2);
+    EXPECT_EQ(malformed.out, "");
+    EXPECT_NE(malformed.err.find("standard input:2: text after the closing quote"),
+              std::string::npos)
+        << malformed.err;
+}
+
+// A text longer than the window's box takes is refused with the field's
+// name, before any page is drawn.
+TEST_F(Edges, OverlongTextIsRefused)
+{
+    WriteFile(m_dir / "long", ReadFile(m_dir / "case") + "dfsAdres=" + std::string(32768, 'x') +
+                                  "\n");
+    const Result result = Run("{cli} calc {dir}/long");
+    EXPECT_EQ(result.status, 2);
+    EXPECT_NE(result.err.find("dfsAdres is longer than the 32767 characters its box in the "
+                              "window takes"),
+              std::string::npos)
+        << result.err;
+    // As long as the box takes, counted as the window counts: a character
+    // beyond the first 65536 takes two.
+    WriteFile(m_dir / "full", ReadFile(m_dir / "case") + "dfsAdres=" + std::string(32767, 'x') +
+                                  "\n");
+    EXPECT_EQ(Run("{cli} calc {dir}/full").status, 0);
+    std::string wide;
+    for (int i = 0; i < 16384; ++i)
+        wide += "\xF0\x9F\x98\x80";
+    WriteFile(m_dir / "wide", ReadFile(m_dir / "case") + "dfsAdres=" + wide + "\n");
+    EXPECT_EQ(Run("{cli} calc {dir}/wide").status, 2);
+}
+
 // A pipe cannot be read twice as a file is; it gives the same rows.
 TEST_F(Edges, CsvFromAPipeRunsAsFromAFile)
 {
@@ -428,6 +539,32 @@ TEST_F(Edges, CsvMemoryStaysFlatWhateverItsLength)
     ASSERT_GT(many, 0);
     // The file alone is 11 MB; held whole with its output it took far more.
     EXPECT_LT(many, one + 6 * 1024) << "one case " << one << " kB, 200 000 cases " << many << " kB";
+}
+
+// Piped in, a CSV larger than any file the tool reads whole streams as a
+// file does, and the copy it reads twice goes when it is done.
+TEST_F(Edges, PipedCsvStreamsWhateverItsLength)
+{
+    if (Sanitized())
+        GTEST_SKIP() << "the sanitizers' own memory hides the tool's";
+    const std::string name(30000, 'n');
+    {
+        std::ofstream csv(m_dir / "large.csv", std::ios::binary);
+        csv << "cbShrinkage,dfsNaam,dfnFactor1,dfnKrimp1,dfnWarmte1,dfnWeight,dfnTempIn,dfnTempOut,"
+               "dfnStartingDimension,dfnPressure,dfnVolume\r\n";
+        for (int i = 0; i < 2400; ++i) // 72 MB
+            csv << "1," << name << ",100,11.5,0.46,1500,20,-196,100,2,900\r\n";
+    }
+    fs::create_directories(m_dir / "tmp");
+    const std::string cli = std::string("'") + CS_CLI_PATH + "'";
+    const long kilobytes = MaxResidentKilobytes(
+        "cat '" + (m_dir / "large.csv").string() + "' | TMPDIR='" + (m_dir / "tmp").string() +
+        "' " + cli + " calc --csv - >/dev/null");
+    const long one =
+        MaxResidentKilobytes(cli + " calc '" + (m_dir / "case").string() + "' >/dev/null");
+    ASSERT_GT(kilobytes, 0) << "the piped CSV was refused";
+    EXPECT_LT(kilobytes, one + 8 * 1024) << "one case " << one << " kB, piped " << kilobytes;
+    EXPECT_TRUE(fs::is_empty(m_dir / "tmp"));
 }
 
 } // namespace

@@ -114,9 +114,15 @@ INSTANTIATE_TEST_SUITE_P(
                  "dfsProd2"},
         RuleCase{"SumGivenOtherThanTheShares", [](MainFieldSet& m) { m.dfnFactor_sum = "55"; },
                  "dfnFactor_sum"},
-        // Unfilled fields are no broken rule: the run names them.
-        RuleCase{"EmptyWeight", [](MainFieldSet& m) { m.dfnWeight = ""; }, nullptr},
-        RuleCase{"TwoMarksInTheInlet", [](MainFieldSet& m) { m.dfnTempIn = "1.000,5"; }, nullptr}),
+        // An unfilled field keeps Calculate disabled as a red one does.
+        RuleCase{"EmptyWeight", [](MainFieldSet& m) { m.dfnWeight = ""; }, "dfnWeight"},
+        RuleCase{"LoneMinusWeight", [](MainFieldSet& m) { m.dfnWeight = "-"; }, "dfnWeight"},
+        RuleCase{"TwoMarksInTheInlet", [](MainFieldSet& m) { m.dfnTempIn = "1.000,5"; },
+                 "dfnTempIn"},
+        RuleCase{"EmptyVolume", [](MainFieldSet& m) { m.dfnVolume = ""; }, "dfnVolume"},
+        // A field of the other calculation's page is not asked for.
+        RuleCase{"EmptyStartTemperatureOfTheOtherCalculation",
+                 [](MainFieldSet& m) { m.dfnStartTemperature = ""; }, nullptr}),
     [](const testing::TestParamInfo<RuleCase>& info) { return info.param.name; });
 
 TEST(PageChecks, UnfilledFieldsLeaveThePageIncomplete)
@@ -158,6 +164,11 @@ TEST(PageChecks, MessageNamesFieldTextAndRule)
     main.dfnTempIn = "1E+23";
     EXPECT_EQ(RuleBrokenMessage(*FirstRuleBroken(main)),
               "dfnTempIn \"1E+23\": \"Temperature at Inlet\" must be between -100 and 250 °C");
+    // An unfilled field asks for a number, quoted as written.
+    main.dfnTempIn = "1.000,5";
+    EXPECT_EQ(RuleBrokenMessage(*FirstRuleBroken(main)),
+              "dfnTempIn \"1.000,5\": \"Temperature at Inlet\" must be a number between -100 "
+              "and 250 °C");
 }
 
 } // namespace

@@ -1,10 +1,14 @@
 #include "files/datafiles.h"
 #include "files/pathtext.h"
 
+#include "support/testfolder.h"
+
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 
 namespace {
@@ -12,15 +16,36 @@ namespace {
 namespace fs = std::filesystem;
 
 // An installation laid out in a folder of its own: programs in bin/, data
-// files where this build installs them.
+// files where this build installs them, and the installed data folders
+// (XDG_DATA_DIRS) inside it too, so that no test writes anywhere else.
 class DataFilesTest : public testing::Test {
 protected:
     void SetUp() override
     {
         fs::remove_all(m_root);
         fs::create_directories(m_bin);
+        if (const char* value = std::getenv("XDG_DATA_DIRS"))
+            m_savedDataDirs = value;
+        SetDataDirs((PathText(m_root / "xdg1") + ":" + PathText(m_root / "xdg2")).c_str());
     }
-    void TearDown() override { fs::remove_all(m_root); }
+    void TearDown() override
+    {
+        SetDataDirs(m_savedDataDirs ? m_savedDataDirs->c_str() : nullptr);
+        fs::remove_all(m_root);
+    }
+
+    // Nothing unsets it.
+    static void SetDataDirs(const char* value)
+    {
+#ifdef _WIN32
+        _putenv_s("XDG_DATA_DIRS", value != nullptr ? value : "");
+#else
+        if (value == nullptr)
+            unsetenv("XDG_DATA_DIRS");
+        else
+            setenv("XDG_DATA_DIRS", value, 1);
+#endif
+    }
 
     static void Put(const fs::path& file)
     {
@@ -29,11 +54,9 @@ protected:
     }
 
     // A folder of each test's own: tests run side by side, from several builds.
-    const fs::path m_root =
-        fs::temp_directory_path() /
-        ("cs-datafiles-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) +
-         "-" + std::to_string(std::random_device{}()));
+    const fs::path m_root = FolderOfTheTest("cs-datafiles-");
     const fs::path m_bin = m_root / "bin";
+    std::optional<std::string> m_savedDataDirs;
 };
 
 TEST_F(DataFilesTest, BesideTheProgramComesFirst)
@@ -45,9 +68,12 @@ TEST_F(DataFilesTest, BesideTheProgramComesFirst)
     // A Windows folder holds its data files beside the programs only.
     EXPECT_EQ(places.size(), 1U);
 #else
-    // Then the installed data folder, found from the program's folder first.
-    ASSERT_GE(places.size(), 2U);
-    EXPECT_EQ(places[1], m_root / "share" / "cryoshrink" / "curve.csv");
+    // Then the installed data folder found from the program's folder, then
+    // those of XDG_DATA_DIRS in order.
+    const std::vector<fs::path> expected = {
+        m_bin / "curve.csv", m_root / "share" / "cryoshrink" / "curve.csv",
+        m_root / "xdg1" / "cryoshrink" / "curve.csv", m_root / "xdg2" / "cryoshrink" / "curve.csv"};
+    EXPECT_EQ(places, expected);
 #endif
 
     for (const fs::path& place : places)
@@ -65,6 +91,50 @@ TEST_F(DataFilesTest, TheInstalledDataFolderServesWhenNothingIsBesideTheProgram)
     EXPECT_TRUE(lookup.Found());
     EXPECT_EQ(lookup.file, m_root / "share" / "cryoshrink" / "curve.csv");
 }
+#endif
+
+#ifndef _WIN32
+TEST_F(DataFilesTest, TheDataFoldersAreSearchedInTheirOrder)
+{
+    Put(m_root / "xdg2" / "cryoshrink" / "curve.csv");
+    EXPECT_EQ(FindDataFile("curve.csv", m_bin).file, m_root / "xdg2" / "cryoshrink" / "curve.csv");
+    Put(m_root / "xdg1" / "cryoshrink" / "curve.csv");
+    EXPECT_EQ(FindDataFile("curve.csv", m_bin).file, m_root / "xdg1" / "cryoshrink" / "curve.csv");
+}
+
+struct DataDirsCase {
+    const char* name;
+    const char* value; // nullptr: unset
+    std::vector<const char*> folders;
+};
+
+void PrintTo(const DataDirsCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class DataDirsTest : public DataFilesTest, public testing::WithParamInterface<DataDirsCase> {};
+
+// Only reads the variable; nothing is written there.
+TEST_P(DataDirsTest, GiveTheInstalledFolders)
+{
+    SetDataDirs(GetParam().value);
+    std::vector<fs::path> expected;
+    for (const char* folder : GetParam().folders)
+        expected.push_back(fs::path(folder) / "cryoshrink");
+    EXPECT_EQ(InstalledDataFolders(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    XdgDataDirs, DataDirsTest,
+    testing::Values(
+        DataDirsCase{"Unset", nullptr, {"/usr/local/share", "/usr/share"}},
+        DataDirsCase{"Empty", "", {"/usr/local/share", "/usr/share"}},
+        DataDirsCase{"InOrder", "/opt/kde/share:/usr/share/", {"/opt/kde/share", "/usr/share/"}},
+        // Relative folders and empty entries are no folders; one named
+        // twice is looked in once.
+        DataDirsCase{"RelativeIgnored", "share::./x:/srv/data:/srv/data", {"/srv/data"}}),
+    [](const testing::TestParamInfo<DataDirsCase>& info) { return info.param.name; });
 #endif
 
 TEST_F(DataFilesTest, NotFoundNamesEveryPlaceLooked)

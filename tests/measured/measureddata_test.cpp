@@ -88,8 +88,68 @@ INSTANTIATE_TEST_SUITE_P(
                      "line 4: Bad is not 0 at 293 K"},
         FaultyCurves{"enthalpy on some rows", "Bad,75,-10,3\nBad,293,0,\n",
                      "line 4: Bad gives its enthalpy on some rows only"},
-        FaultyCurves{"no number", "Bad,75,cold,\nBad,293,0,\n", "line 4: a number does not read"},
-        FaultyCurves{"cells missing", "Bad,75\n", "line 4: not a name and three numbers"}));
+        FaultyCurves{"no number", "Bad,75,cold,\nBad,293,0,\n",
+                     "line 4: Bad: a number does not read"},
+        FaultyCurves{"NaN", "Bad,75,nan,\nBad,293,0,\n", "line 4: Bad: a number does not read"},
+        FaultyCurves{"number cut off", "Bad,75,-10,\nBad,150,-5e\n",
+                     "line 5: Bad: not a name and three numbers"},
+        FaultyCurves{"exponent cut off", "Bad,75,-10,\nBad,150,-5e,\nBad,293,0,\n",
+                     "line 5: Bad: a number does not read"},
+        FaultyCurves{"duplicated row", "Bad,75,-10,\nBad,75,-10,\nBad,293,0,\n",
+                     "line 5: the temperatures of Bad do not rise"},
+        FaultyCurves{"cells missing", "Bad,75\n", "line 4: Bad: not a name and three numbers"},
+        // A row with a cell too many takes its whole curve with it.
+        FaultyCurves{"a cell too many", "Bad,75,-10,,1\nBad,150,-5,\nBad,293,0,\n",
+                     "line 4: Bad: not a name and three numbers"},
+        FaultyCurves{"a later cell too many", "Bad,75,-10,\nBad,150,-5,,\nBad,293,0,\n",
+                     "line 5: Bad: not a name and three numbers"},
+        // Shapes and sizes no metal has.
+        FaultyCurves{"multiplied by 1000", "Bad,75,-3904100,\nBad,293,0,\n",
+                     "line 4: Bad contracts by more than 20000 ppm, more than any metal"},
+        FaultyCurves{"sign flipped", "Bad,75,3904.1,\nBad,200,2000,\nBad,293,0,\n",
+                     "line 4: Bad grows on cooling below 293 K"},
+        FaultyCurves{"contracts less when colder", "Bad,75,-5,\nBad,150,-10,\nBad,293,0,\n",
+                     "line 5: Bad contracts less as it gets colder"},
+        FaultyCurves{"enthalpy multiplied by 1000", "Bad,75,-10,162907\nBad,293,0,0\n",
+                     "line 4: Bad gives up more than 1000 kJ/kg, more than any metal"},
+        FaultyCurves{"enthalpy sign flipped", "Bad,75,-10,-162.9\nBad,293,0,0\n",
+                     "line 4: Bad takes up heat on cooling below 293 K"},
+        FaultyCurves{"gives up less heat when colder", "Bad,75,-10,50\nBad,150,-5,80\nBad,293,0,0\n",
+                     "line 5: Bad gives up less heat as it gets colder"},
+        FaultyCurves{"at 0 K", "Bad,0,-10,\nBad,293,0,\n",
+                     "line 4: Bad has a temperature at or below 0 K"}));
+
+// A flat stretch near absolute zero, where the contraction no longer
+// changes, is a metal's.
+TEST(ReferenceCurves, AFlatStretchIsAMetals)
+{
+    UnderMark mark('.');
+    const ReferenceCurves curves = ReadReferenceCurves(kHeader + "A,4,-4150,190\nA,10,-4150,190\n"
+                                                                 "A,75,-3904,162\nA,293,0,0\n");
+    EXPECT_TRUE(curves.problems.empty()) << testing::PrintToString(curves.problems);
+    EXPECT_EQ(curves.curves.size(), 1u);
+}
+
+// Files saved by other editors: a byte order mark and old Mac line ends.
+TEST(MeasuredFiles, ByteOrderMarkAndLoneCarriageReturns)
+{
+    UnderMark mark('.');
+    std::string curves = "\xEF\xBB\xBF" + kHeader + "A,75,-10,2\nA,293,0,0\n";
+    std::string families = "\xEF\xBB\xBF# families\nAard;Soort;Categorie;Reference;Anchor\n"
+                           "Steel;Carbon steel;;A;C45\n";
+    for (std::string* text : {&curves, &families})
+        for (char& c : *text)
+            if (c == '\n')
+                c = '\r';
+    const ReferenceCurves read = ReadReferenceCurves(curves);
+    EXPECT_TRUE(read.problems.empty()) << testing::PrintToString(read.problems);
+    ASSERT_EQ(read.curves.size(), 1u);
+    EXPECT_EQ(read.curves[0].kelvin.size(), 2u);
+    const FamilyMap map = ReadFamilyMap(families);
+    EXPECT_TRUE(map.problems.empty()) << testing::PrintToString(map.problems);
+    ASSERT_EQ(map.families.size(), 1u);
+    EXPECT_EQ(map.families[0].line, 3);
+}
 
 TEST(ReferenceCurves, RefusesAnotherHeader)
 {
@@ -126,12 +186,26 @@ TEST(FamilyMap, AnEmptyCategoryHoldsEveryCategory)
     EXPECT_EQ(map.Find("steel", "Carbon steel", "Structural"), nullptr);
 }
 
+// A file that cannot be had says why: the places looked, or the reason.
 TEST(MeasuredData, MissingFilesAreSaid)
 {
     const MeasuredData data = ReadMeasuredData("/nonexistent-folder");
     EXPECT_TRUE(data.curves.curves.empty());
     ASSERT_EQ(data.problems.size(), 2u);
-    EXPECT_EQ(data.problems[0], "reference-curves.csv cannot be read");
+#ifdef _WIN32
+    const std::string missing = "\"/nonexistent-folder\\reference-curves.csv\": ";
+#else
+    const std::string missing = "\"/nonexistent-folder/reference-curves.csv\": ";
+#endif
+    EXPECT_EQ(data.problems[0],
+              "reference-curves.csv cannot be read from " + missing + "the file does not exist");
+
+    DataFileLookup nowhere;
+    nowhere.looked = {"/a/reference-curves.csv", "/b/reference-curves.csv"};
+    const MeasuredData notFound = ReadMeasuredData(nowhere, nowhere);
+    ASSERT_EQ(notFound.problems.size(), 2u);
+    EXPECT_EQ(notFound.problems[0], "reference-curves.csv was not found; it was looked for as "
+                                    "\"/a/reference-curves.csv\" and \"/b/reference-curves.csv\"");
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "materials/productlookup.h"
 #include "measured/measuredopinion.h"
 #include "numbertext/numbertext.h"
+#include "measured/measuredview.h"
 #include "support/undermark.h"
 
 #include <gtest/gtest.h>
@@ -345,4 +346,81 @@ TEST(MeasuredMix, ScalesByTheRowsOwnValues)
     EXPECT_NEAR(doubled.strainPerKelvin, 2 * listed.strainPerKelvin, 1e-15);
 }
 
+// Data files a user has damaged: every material they no longer serve says
+// which file, line and fault is to blame, in the note the window's tool tip
+// shows, and the tool lists every fault before it runs.
+struct DamagedData {
+    const char* what;
+    std::string curves;   // appended to the shipped curves' text
+    std::string wrought;  // when given, the family of wrought aluminium instead
+    const char* note;     // of a 6061-T6 part
+    const char* problem;  // the last of MeasuredDataProblems
+};
+
+void PrintTo(const DamagedData& damaged, std::ostream* out)
+{
+    *out << damaged.what;
+}
+
+class DamagedMeasuredData : public testing::TestWithParam<DamagedData> {};
+
+TEST_P(DamagedMeasuredData, NamesFileLineAndFault)
+{
+    UnderMark mark('.');
+    std::string curves = ShippedFileText("reference-curves.csv");
+    // The shipped aluminium rows renamed, so that the damaged ones stand alone.
+    for (std::size_t at = curves.find("\n6061-T6,"); at != std::string::npos;
+         at = curves.find("\n6061-T6,", at))
+        curves.replace(at + 1, 7, "6061-XX");
+    curves += GetParam().curves;
+    MeasuredData data;
+    data.curves = ReadReferenceCurves(curves);
+    std::string families = ShippedFileText("measured-families.csv");
+    if (!GetParam().wrought.empty()) {
+        const std::string shipped = "Aluminium;Wrought;;6061-T6;6061-T6";
+        families.replace(families.find(shipped), shipped.size(), GetParam().wrought);
+    }
+    data.families = ReadFamilyMap(families);
+    for (const std::string& problem : data.curves.problems)
+        data.problems.push_back("reference-curves.csv " + problem);
+    for (const std::string& problem : data.families.problems)
+        data.problems.push_back("measured-families.csv " + problem);
+
+    const MeasuredOpinion opinion = MeasuredOpinionOf(
+        Shrinking(PartOf({{"6061-T6", "100"}}), "20", "-196"), false, ShippedMaterials(), data);
+    EXPECT_EQ(opinion.note, GetParam().note);
+    EXPECT_EQ(opinion.dfnShrink, "");
+    // The results window's tool tip of the final dimension.
+    EXPECT_EQ(MeasuredViewOf(opinion, ResultFieldSet{}).dfnShrinkTip,
+              std::string("Measured cryogenic data: ") + GetParam().note);
+    const std::vector<std::string> problems = MeasuredDataProblems(data, ShippedMaterials());
+    ASSERT_FALSE(problems.empty());
+    EXPECT_EQ(problems.back(), GetParam().problem);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, DamagedMeasuredData,
+    testing::Values(
+        DamagedData{"curve with a NaN", "6061-T6,75,nan,1\n6061-T6,293,0,0\n", "",
+                    "no measured data for 6061-T6: reference-curves.csv line 394: 6061-T6: a "
+                    "number does not read",
+                    "reference-curves.csv line 394: 6061-T6: a number does not read"},
+        DamagedData{"curve a thousand times too large",
+                    "6061-T6,75,-3904100,162\n6061-T6,293,0,0\n", "",
+                    "no measured data for 6061-T6: reference-curves.csv line 394: 6061-T6 "
+                    "contracts by more than 20000 ppm, more than any metal",
+                    "reference-curves.csv line 394: 6061-T6 contracts by more than 20000 ppm, "
+                    "more than any metal"},
+        DamagedData{"curve missing", "", "",
+                    "no measured data for 6061-T6: measured-families.csv line 11: no curve "
+                    "6061-T6 in reference-curves.csv",
+                    "measured-families.csv line 12: no curve 6061-T6 in reference-curves.csv"},
+        DamagedData{"anchor missing", "6061-T6,75,-3904.1,162\n6061-T6,293,0,0\n",
+                    "Aluminium;Wrought;;6061-T6;6061-T7",
+                    "no measured data for 6061-T6: measured-families.csv line 11: the anchor "
+                    "6061-T7 is not in the materials list",
+                    "measured-families.csv line 11: the anchor 6061-T7 is not in the materials "
+                    "list"}));
+
 } // namespace
+

@@ -3,11 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <optional>
-#include <vector>
+#include <cstring>
+#include <iomanip>
 #include <limits>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -268,6 +273,73 @@ INSTANTIATE_TEST_SUITE_P(
                     RoundCase{0.0005, 3, 0.0}, RoundCase{0.0015, 3, 0.002},
                     RoundCase{0.0006, 3, 0.001}, RoundCase{1234567.0, 0, 1234567.0},
                     RoundCase{1e20, 2, 1e20}, RoundCase{0.0, 3, 0.0}));
+
+// The definition, spelled out on the number's text: its 15 significant
+// digits rounded at the decimal kept, an exact half to the even digit, the
+// result read back from its digits.
+double RoundedThroughText(double value, int decimals)
+{
+    if (value == 0.0)
+        return 0.0;
+    char buffer[64];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                   std::chars_format::scientific, 14).ptr;
+    const std::string text(buffer, end);
+    const std::string digits = text.substr(0, 1) + text.substr(2, 14);
+    const int kept = std::atoi(text.c_str() + 17) + 1 + decimals;
+    if (kept >= 15)
+        return value;
+    if (kept < 0)
+        return 0.0;
+    long long units = kept == 0 ? 0 : std::stoll(digits.substr(0, kept));
+    const std::string rest = digits.substr(kept);
+    const int half = rest.compare("5" + std::string(rest.size() - 1, '0'));
+    if (half > 0 || (half == 0 && units % 2 == 1))
+        ++units;
+    if (units == 0)
+        return 0.0;
+    const std::string rounded = std::to_string(units) + "e" + std::to_string(-decimals);
+    double result = 0.0;
+    std::from_chars(rounded.data(), rounded.data() + rounded.size(), result);
+    return value < 0 ? -result : result;
+}
+
+// Rounding without the text must give the very same doubles, near halves
+// above all: a million-row batch is compared byte for byte.
+TEST(RoundHalfEven, IsTheTextsRoundingForEveryNumber)
+{
+    std::mt19937_64 random(21);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    std::uniform_int_distribution<int> exponent(-8, 16);
+    std::uniform_int_distribution<int> places(0, 6);
+    std::uniform_int_distribution<long long> whole(-99999999, 99999999);
+    int compared = 0;
+    for (int i = 0; i < 400000; ++i) {
+        const int decimals = places(random);
+        double value = 0.0;
+        switch (i % 4) {
+        case 0: // anything
+            value = unit(random) * std::pow(10.0, exponent(random));
+            break;
+        case 1: // an exact half at the decimal kept, as typed
+            value = (static_cast<double>(whole(random)) + 0.5) / std::pow(10.0, decimals);
+            break;
+        case 2: // a hair beside such a half
+            value = std::nextafter(
+                (static_cast<double>(whole(random)) + 0.5) / std::pow(10.0, decimals),
+                i % 8 == 2 ? 1e300 : -1e300);
+            break;
+        default: // the engine's figures: a product of a few typed numbers
+            value = static_cast<double>(whole(random)) / 1000.0 * 0.46 / 3.6;
+            break;
+        }
+        const double expected = RoundedThroughText(value, decimals);
+        const double rounded = RoundHalfEven(value, decimals);
+        if (std::memcmp(&rounded, &expected, sizeof rounded) != 0 && ++compared < 10)
+            ADD_FAILURE() << std::setprecision(17) << value << " to " << decimals << ": "
+                          << rounded << ", the text gives " << expected;
+    }
+}
 
 TEST(RoundHalfEven, NeverGivesNegativeZero)
 {

@@ -54,6 +54,14 @@ private slots:
                                                       << ""
                                                       << ""
                                                       << ".";
+        QTest::newRow("fr_CH.UTF-8") << "fr_CH.UTF-8"
+                                     << ""
+                                     << ""
+                                     << ",";
+        QTest::newRow("en_US.UTF-8") << "en_US.UTF-8"
+                                     << ""
+                                     << ""
+                                     << ".";
         QTest::newRow("fr_CA") << "fr_CA"
                                << ""
                                << ""

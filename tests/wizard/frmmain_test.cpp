@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -749,6 +750,11 @@ void MainWindowTest::closingTheMainWindowClosesTheOthers()
     QPointer<frmResults> results = window->ResultsWindow();
     QVERIFY(results->isVisible());
 
+    // The typed job was never saved: leaving asks first, and Discard lets it go.
+    QTimer::singleShot(0, [] {
+        if (auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            question->button(QMessageBox::Discard)->click();
+    });
     QVERIFY(window->close());
     DiscardClosedWindows();
     QVERIFY(results.isNull());

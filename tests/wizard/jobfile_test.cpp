@@ -6,6 +6,7 @@
 #include "addproductdriver.h"
 
 #include "job/escape.h"
+#include "joining/jobfit.h"
 #include "materials/materialssource.h"
 #include "materials/materialtable.h"
 #include "numbertext/numbertext.h"
@@ -162,8 +163,8 @@ private:
 };
 
 // A job with two materials, the customer and a Project of two lines, every
-// field of its road filled in.
-void TypeAJob(JobWindow& job, Road road)
+// field of its road filled in; with a fit, its dimensions from Ø50 H7/s6.
+void TypeAJob(JobWindow& job, Road road, bool withFit = false)
 {
     job.Type("dfsNaam", QStringLiteral("Smith & Jones, Ltd."));
     job.Type("dfsAdres", QStringLiteral("Dock 3\\B"));
@@ -187,6 +188,15 @@ void TypeAJob(JobWindow& job, Road road)
     }
     job.Type("dfnPressure", road == Road::Shrinkage ? QStringLiteral("2") : QStringLiteral("16"));
     job.Type("dfnVolume", QStringLiteral("900"));
+    if (withFit) {
+        FitKeys fit;
+        fit.nominal = "50";
+        fit.hole = "H7";
+        fit.shaft = "s6";
+        fit.clearance = "0.04";
+        job.Window().PutFit(fit);
+        QCOMPARE(job.Window().HeldFit(), fit);
+    }
 }
 
 QByteArray FileBytes(const QString& path)
@@ -273,9 +283,12 @@ void JobFileTest::roundTrip_data()
 {
     QTest::addColumn<Road>("road");
     QTest::addColumn<char>("mark");
-    QTest::newRow("shrinkage, point") << Road::Shrinkage << '.';
-    QTest::newRow("shrinkage, comma") << Road::Shrinkage << ',';
-    QTest::newRow("temperature difference with CO2, comma") << Road::TempDiff << ',';
+    QTest::addColumn<bool>("withFit");
+    QTest::newRow("shrinkage, point") << Road::Shrinkage << '.' << false;
+    QTest::newRow("shrinkage, comma") << Road::Shrinkage << ',' << false;
+    QTest::newRow("temperature difference with CO2, comma") << Road::TempDiff << ',' << false;
+    QTest::newRow("shrinkage with a fit, comma") << Road::Shrinkage << ',' << true;
+    QTest::newRow("temperature difference with a fit, point") << Road::TempDiff << '.' << true;
 }
 
 // Saved in the window, run by the tool with the results window's figures,
@@ -284,13 +297,14 @@ void JobFileTest::roundTrip()
 {
     QFETCH(Road, road);
     QFETCH(char, mark);
+    QFETCH(bool, withFit);
     const QString path = InDir(QStringLiteral("pump shaft"));
     QStringList texts;
     QStringList looks;
     ResultFieldSet results;
     {
         JobWindow typed(road, mark);
-        TypeAJob(typed, road);
+        TypeAJob(typed, road, withFit);
         QVERIFY(typed.Calculate()->isEnabled());
         QTest::mouseClick(typed.Calculate(), Qt::LeftButton);
         QVERIFY(typed.Window().ResultsWindow() != nullptr);
@@ -312,6 +326,11 @@ void JobFileTest::roundTrip()
         QVERIFY(first.contains("\ndfProject=Pump shaft\\nsecond = line\n"));
         QVERIFY(first.contains("\ndfsAdres=Dock 3\\\\B\n"));
         QVERIFY(first.contains("\ndfnFactor1=60.5\n"));
+        // The fit's keys stand in place of the dimensions it filled.
+        QCOMPARE(first.contains("\nfitHole=H7\nfitShaft=s6\n"), withFit);
+        QCOMPARE(first.contains(road == Road::Shrinkage ? "\ndfnStartingDimension="
+                                                        : "\ndfnFinalDimensionSchrink="),
+                 !withFit);
     }
 
     const QMap<QString, QString> run = RunCalc(path + ".case", mark);
@@ -339,6 +358,7 @@ void JobFileTest::roundTrip()
     QVERIFY2(opened.dialogs->told.isEmpty(), qPrintable(opened.dialogs->told.join('|')));
     QCOMPARE(opened.Texts(), texts);
     QCOMPARE(opened.Looks(), looks);
+    QCOMPARE(opened.Window().HeldFit().hole, std::string(withFit ? "H7" : ""));
     QVERIFY(!opened.Job().IsModified());
 }
 
@@ -708,10 +728,15 @@ void JobFileTest::printResultsFollowsTheResultsButton()
     TypeAJob(job, Road::Shrinkage);
     QTest::mouseClick(job.Calculate(), Qt::LeftButton);
     auto* button = job.Window().ResultsWindow()->findChild<QPushButton*>("pbPrint");
-    QCOMPARE(print->isEnabled(), button->isEnabled());
-    button->setEnabled(false);
+    QVERIFY(button->isEnabled());
+    QVERIFY(print->isEnabled());
+    // Changed inputs hold printing back until the next run, in both places.
+    auto* weight = job.Window().findChild<QLineEdit*>(QStringLiteral("dfnWeight"));
+    weight->setText(weight->text() + QLatin1Char('1'));
+    QTRY_VERIFY(!button->isEnabled());
     QVERIFY(!print->isEnabled());
-    button->setEnabled(true);
+    QTest::mouseClick(job.Calculate(), Qt::LeftButton);
+    QTRY_VERIFY(button->isEnabled());
     QVERIFY(print->isEnabled());
     job.Window().ResultsWindow()->close();
     QTRY_VERIFY(!print->isEnabled());

@@ -14,7 +14,9 @@
 std::vector<std::string> ProgramArguments(int argc, char** argv);
 
 // Windows would turn every LF written to standard output into CR LF, CSV's
-// own CR LF into CR CR LF: the tool writes its line ends itself.
+// own CR LF into CR CR LF: the tool writes its line ends itself. A console
+// there shows the tool's UTF-8 as written, "°C" and names outside the
+// regional code page included.
 void WriteStandardOutputAsIs();
 
 // The decimal mark an argument "--decimal-separator=." or "=," chooses.

@@ -5,6 +5,8 @@
 #include "job/csv.h"
 #include "job/csvinput.h"
 #include "job/escape.h"
+#include "joining/jobfit.h"
+#include "fitcalc.h"
 #include "measuredoutput.h"
 #include "output.h"
 
@@ -12,6 +14,7 @@
 #include "engine/calculationrun.h"
 #include "engine/pagechecks.h"
 
+#include <algorithm>
 #include <array>
 #include <iostream>
 #include <string>
@@ -20,8 +23,8 @@
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: cryoshrink-cli calc [--measured] [--decimal-separator=.|,] CASEFILE\n"
-    "       cryoshrink-cli calc --csv [--measured] [--decimal-separator=.|,] CASES.csv\n";
+    "usage: cryoshrink-cli calc [--measured] [--decimal-separator=.|,] CASEFILE [-o FILE]\n"
+    "       cryoshrink-cli calc --csv [--measured] [--decimal-separator=.|,] CASES.csv [-o FILE]\n";
 
 // The results window's fields in the order the tool writes them.
 struct Output {
@@ -83,11 +86,15 @@ MeasuredOpinion OpinionOn(const MainFieldSet& main, bool stopped)
     return MeasuredOpinionOf(main, stopped, sources.list, sources.data);
 }
 
-int RunOneCase(const std::string& path, const std::string& text, bool measured)
+int InputFault(const std::string& message);
+
+int RunOneCase(const std::string& path, const std::string& text, bool measured,
+               const std::optional<std::string>& outputPath)
 {
+    const std::string shown = InputName(path);
     CaseFile caseFile = ParseCaseFile(text);
     if (caseFile.error) {
-        std::cerr << "cryoshrink-cli: " << path;
+        std::cerr << "cryoshrink-cli: " << shown;
         if (caseFile.error->line > 0)
             std::cerr << ':' << caseFile.error->line;
         std::cerr << ": " << caseFile.error->message << '\n';
@@ -96,7 +103,7 @@ int RunOneCase(const std::string& path, const std::string& text, bool measured)
 
     // The main window would not let such a case reach Calculate.
     if (const std::optional<FieldVerdict> broken = FirstRuleBroken(caseFile.fields)) {
-        std::cerr << "cryoshrink-cli: " << path << ": " << RuleBrokenMessage(*broken) << '\n';
+        std::cerr << "cryoshrink-cli: " << shown << ": " << RuleBrokenMessage(*broken) << '\n';
         return 2;
     }
 
@@ -114,17 +121,23 @@ int RunOneCase(const std::string& path, const std::string& text, bool measured)
             AppendLine(out, "main." + after[i].first, *after[i].second);
     if (error)
         AppendLine(out, "error", error->message);
+    std::optional<MeasuredOpinion> opinion;
     if (measured) {
-        const MeasuredOpinion opinion = OpinionOn(main, error.has_value());
-        const auto cells = MeasuredCells(opinion);
+        opinion = OpinionOn(main, error.has_value());
+        const auto cells = MeasuredCells(*opinion);
         // Each figure only where it could be had; the note always.
         for (std::size_t i = 0; i < cells.size(); ++i)
             if (!cells[i].empty() || i + 1 == cells.size())
                 AppendLine(out, kMeasuredColumns[i], cells[i]);
     }
+    for (const auto& [name, value] : FitCalcFields(main, results, error.has_value(), opinion))
+        AppendLine(out, name, value);
 
-    if (!WriteStandardOutput(out) || !StandardOutputWritten())
-        return OutputFailed();
+    CommandOutput output;
+    std::string failure;
+    if (!output.Open(outputPath, failure) || !output.Write(out, failure) ||
+        !output.Finish(failure))
+        return failure.empty() ? 2 : InputFault(failure);
     return error ? 1 : 0;
 }
 
@@ -148,8 +161,10 @@ int ReaderFault(const CsvInput& input, const CsvReader& reader, const std::strin
     return CsvFault(path, reader.Error()->line, reader.Error()->message);
 }
 
-int RunCsvCases(const std::string& path, bool measured)
+int RunCsvCases(const std::string& path, bool measured,
+                const std::optional<std::string>& outputPath)
 {
+    const std::string shown = InputName(path);
     CsvInput input;
     std::string error;
     if (!input.Open(path, error))
@@ -163,35 +178,39 @@ int RunCsvCases(const std::string& path, bool measured)
         CsvReader reader(input.Source());
         if (!reader.Next(header)) {
             if (reader.Error() || input.FailedReading())
-                return ReaderFault(input, reader, path);
-            std::cerr << "cryoshrink-cli: " << path << ": no header row\n";
+                return ReaderFault(input, reader, shown);
+            std::cerr << "cryoshrink-cli: " << shown << ": no header row\n";
             return 2;
         }
         for (std::size_t i = 0; i < header.cells.size(); ++i) {
             const std::string& name = header.cells[i];
             const std::optional<std::size_t> field = CaseFieldIndex(name);
             if (!field)
-                return CsvFault(path, header.line,
+                return CsvFault(shown, header.line,
                                 "unknown field " + QuotedForMessage(name) + " in the header");
             fields.push_back(*field);
             for (std::size_t j = 0; j < i; ++j)
                 if (header.cells[j] == name)
-                    return CsvFault(path, header.line, name + " is in the header twice");
+                    return CsvFault(shown, header.line, name + " is in the header twice");
         }
         CsvRecord row;
         while (reader.Next(row)) {
             if (row.cells.size() != header.cells.size())
-                return CsvFault(path, row.line,
+                return CsvFault(shown, row.line,
                                 "the row has " + std::to_string(row.cells.size()) +
                                     " fields where the header has " +
                                     std::to_string(header.cells.size()));
         }
         if (reader.Error() || input.FailedReading())
-            return ReaderFault(input, reader, path);
+            return ReaderFault(input, reader, shown);
     }
 
     if (!input.OpenPass(error))
         return InputFault(error);
+    CommandOutput output;
+    std::string failure;
+    if (!output.Open(outputPath, failure))
+        return InputFault(failure);
     std::string out;
     out.reserve(1 << 20);
     bool written = true;
@@ -203,6 +222,18 @@ int RunCsvCases(const std::string& path, bool measured)
     if (measured)
         for (std::string_view name : kMeasuredColumns)
             out += ',', AppendCsvCell(out, name);
+    // Batches that give no fit keep the columns they always had.
+    const bool fitColumns = std::any_of(header.cells.begin(), header.cells.end(),
+                                        [](const std::string& name) { return IsFitKey(name); });
+    const std::size_t fitColumnCount =
+        kFitColumns.size() + (measured ? kMeasuredFitColumns.size() : 0);
+    if (fitColumns) {
+        for (std::string_view name : kFitColumns)
+            out += ',', AppendCsvCell(out, name);
+        if (measured)
+            for (std::string_view name : kMeasuredFitColumns)
+                out += ',', AppendCsvCell(out, name);
+    }
     EndCsvRecord(out);
 
     CsvReader reader(input.Source());
@@ -213,7 +244,7 @@ int RunCsvCases(const std::string& path, bool measured)
     while (written && reader.Next(row)) {
         // The file changed since it was checked.
         if (row.cells.size() != fields.size())
-            return CsvFault(path, row.line, "the file changed while it was read");
+            return CsvFault(shown, row.line, "the file changed while it was read");
         ++rows;
         // Each row is a fresh case in a freshly loaded results window.
         CaseBuilder builder;
@@ -234,6 +265,8 @@ int RunCsvCases(const std::string& path, bool measured)
             AppendCsvCell(out, fault->message);
             if (measured)
                 out.append(kMeasuredColumns.size(), ',');
+            if (fitColumns)
+                out.append(fitColumnCount, ',');
         } else {
             MainFieldSet& main = builder.Fields();
             ResultFieldSet results = ResultFieldSet::AfterLoad(main.rbCO2);
@@ -244,28 +277,33 @@ int RunCsvCases(const std::string& path, bool measured)
                 ++notRun;
                 AppendCsvCell(out, calculationError->message);
             }
+            std::optional<MeasuredOpinion> opinion;
             if (measured) {
-                const MeasuredOpinion opinion = OpinionOn(main, calculationError.has_value());
-                for (std::string_view cell : MeasuredCells(opinion))
+                opinion = OpinionOn(main, calculationError.has_value());
+                for (std::string_view cell : MeasuredCells(*opinion))
                     out += ',', AppendCsvCell(out, cell);
             }
+            if (fitColumns)
+                for (const std::string& cell : FitCalcCells(
+                         FitCalcFields(main, results, calculationError.has_value(), opinion),
+                         measured))
+                    out += ',', AppendCsvCell(out, cell);
         }
         EndCsvRecord(out);
 
         if (out.size() > (1 << 20) - 4096) {
-            written = WriteStandardOutput(out);
+            written = output.Write(out, failure);
             out.clear();
         }
     }
     if (written && (reader.Error() || input.FailedReading()))
-        return ReaderFault(input, reader, path);
-    written = written && WriteStandardOutput(out);
-    if (!written || !StandardOutputWritten())
-        return OutputFailed();
+        return ReaderFault(input, reader, shown);
+    if (!written || !output.Write(out, failure) || !output.Finish(failure))
+        return failure.empty() ? 2 : InputFault(failure);
     // A row's fault is in its own column; the count tells it without reading
     // them all.
     if (notRun > 0)
-        std::cerr << "cryoshrink-cli: " << path << ": " << notRun << " of " << rows
+        std::cerr << "cryoshrink-cli: " << shown << ": " << notRun << " of " << rows
                   << (rows == 1 ? " row" : " rows")
                   << " stopped or refused; see the error column\n";
     return 0;
@@ -285,8 +323,16 @@ int RunCalcCommand(std::span<const std::string_view> args)
     bool measured = false;
     std::optional<char> mark;
     std::optional<std::string> path;
-    for (std::string_view argument : args) {
-        if (argument == "--csv") {
+    std::optional<std::string> outputPath;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view argument = args[i];
+        if (argument == "-o") {
+            if (++i == args.size())
+                return UsageFault("-o needs the name of the file to write");
+            if (outputPath)
+                return UsageFault("-o given twice");
+            outputPath = std::string(args[i]);
+        } else if (argument == "--csv") {
             csv = true;
         } else if (argument == "--measured") {
             measured = true;
@@ -305,13 +351,17 @@ int RunCalcCommand(std::span<const std::string_view> args)
     }
     if (!path)
         return UsageFault(csv ? "no CSV file given" : "no case file given");
+    if (outputPath && SameFile(*path, *outputPath))
+        return UsageFault("the output would overwrite its input");
 
     ApplyDecimalSeparator(mark);
+    if (measured)
+        TellMeasuredDataProblems();
     if (csv)
-        return RunCsvCases(*path, measured);
+        return RunCsvCases(*path, measured, outputPath);
     std::string error;
     const std::optional<std::string> text = ReadTextFile(*path, error);
     if (!text)
         return InputFault(error);
-    return RunOneCase(*path, *text, measured);
+    return RunOneCase(*path, *text, measured, outputPath);
 }

@@ -13,8 +13,8 @@
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: cryoshrink-cli calc [--measured] [--decimal-separator=.|,] CASEFILE\n"
-    "       cryoshrink-cli calc --csv [--measured] [--decimal-separator=.|,] CASES.csv\n"
+    "usage: cryoshrink-cli calc [--measured] [--decimal-separator=.|,] CASEFILE [-o FILE]\n"
+    "       cryoshrink-cli calc --csv [--measured] [--decimal-separator=.|,] CASES.csv [-o FILE]\n"
     "       cryoshrink-cli fit [--decimal-separator=.|,] NOMINAL CLASS [CLASS]\n"
     "       cryoshrink-cli materials encode [--seed N] MATERIALS.csv -o metalEnc.dat\n"
     "       cryoshrink-cli materials decode [metalEnc.dat]\n"

@@ -6,11 +6,13 @@
 #include "fileio/readfile.h"
 #include "files/datafiles.h"
 #include "files/pathtext.h"
+#include "materials/codepage1252.h"
 #include "materials/materialsfile.h"
 #include "materials/materialslist.h"
 
 #include <charconv>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <random>
@@ -117,24 +119,41 @@ int Decode(std::span<const std::string_view> args)
     }
     // The table is large; it lives on the heap, not the stack.
     const auto table = std::make_unique<MaterialTable>();
-    const MaterialsReadReport report = ReadMaterialsFile(file, *table);
+    // A line that is not well formed is written as it descrambles, or as it
+    // stands when it does not, so that whoever keeps the list sees what is
+    // there to mend; the reader keeps it as an empty row.
+    std::map<int, std::string> asFound;
+    std::vector<std::string> problems;
+    const MaterialsReadReport report =
+        ReadMaterialsFile(file, *table, [&](const MalformedMaterialsLine& malformed) {
+            const std::string line = std::to_string(malformed.line);
+            if (malformed.decoded != nullptr) {
+                asFound[malformed.row] = Windows1252ToUtf8(*malformed.decoded);
+                problems.push_back("line " + line +
+                                   " is not a material (seven fields, the last three numbers); "
+                                   "written as it descrambles");
+            } else {
+                asFound[malformed.row] = Windows1252ToUtf8(malformed.scrambled);
+                problems.push_back("line " + line + " is not a scrambled line; written as it is");
+            }
+        });
     if (!report.bRead) {
         std::cerr << MaterialsReportMessage(report);
         return 1;
     }
-    std::string list = MaterialsListText(*table);
-    if (kLineEnd != "\n") {
-        std::string withLineEnds;
-        for (char c : list)
-            withLineEnds += c == '\n' ? kLineEnd : std::string_view(&c, 1);
-        list = std::move(withLineEnds);
+    std::string list(kMaterialsListHeader);
+    list += kLineEnd;
+    for (int row = 0; row < table->AantalItems; ++row) {
+        const auto found = asFound.find(row);
+        list += found != asFound.end() ? found->second : MaterialsListLine(*table, row);
+        list += kLineEnd;
     }
     if (!WriteStandardOutput(list) || !StandardOutputWritten())
         return OutputFailed();
     std::cerr << report.nLinesRead << (report.nLinesRead == 1 ? " line" : " lines") << " read from "
               << report.sPath << "\n"
-              << MaterialsReportMessage(report);
-    return 0;
+              << ListedProblems(report.sPath + ": ", problems) << MaterialsReportMessage(report);
+    return problems.empty() ? 0 : 1;
 }
 
 } // namespace

@@ -1,8 +1,12 @@
 #include "measuredoutput.h"
 
+#include "output.h"
+
 #include "files/datafiles.h"
 #include "materials/materialsfile.h"
+#include "measured/measuredmix.h"
 
+#include <iostream>
 #include <string>
 
 namespace {
@@ -12,14 +16,18 @@ namespace {
 MeasuredSources ReadSources()
 {
     MeasuredSources sources;
-    sources.data = ReadMeasuredData(FindDataFile(kReferenceCurvesFileName).file,
-                                    FindDataFile(kFamilyMapFileName).file);
+    sources.data =
+        ReadMeasuredData(FindDataFile(kReferenceCurvesFileName), FindDataFile(kFamilyMapFileName));
     const DataFileLookup materials = FindDataFile(kMaterialsFileName);
-    const MaterialsReadReport report = materials.Found()
-                                           ? ReadMaterialsFile(materials.file, sources.list)
-                                           : MaterialsReadReport();
-    if (!report.bRead)
-        sources.data.problems.push_back(std::string(kMaterialsFileName) + " cannot be read");
+    if (!materials.Found()) {
+        sources.data.problems.push_back(std::string(kMaterialsFileName) +
+                                        " was not found; it was looked for as " +
+                                        LookedPlacesText(materials));
+    } else if (const MaterialsReadReport report = ReadMaterialsFile(materials.file, sources.list);
+               !report.bRead) {
+        sources.data.problems.push_back(std::string(kMaterialsFileName) + " cannot be read from \"" +
+                                        report.sPath + "\": " + report.sError);
+    }
     return sources;
 }
 
@@ -29,6 +37,13 @@ const MeasuredSources& ProgramMeasuredSources()
 {
     static const MeasuredSources sources = ReadSources();
     return sources;
+}
+
+void TellMeasuredDataProblems()
+{
+    const MeasuredSources& sources = ProgramMeasuredSources();
+    std::cerr << ListedProblems("cryoshrink-cli: ",
+                                MeasuredDataProblems(sources.data, sources.list));
 }
 
 std::array<std::string_view, 6> MeasuredCells(const MeasuredOpinion& opinion)

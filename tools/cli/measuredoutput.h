@@ -20,6 +20,10 @@ struct MeasuredSources {
 // its data files. What cannot be read shows in the notes.
 const MeasuredSources& ProgramMeasuredSources();
 
+// Says on standard error what is wrong with the measured data, each by its
+// file and line, before cases run; nothing when it reads cleanly.
+void TellMeasuredDataProblems();
+
 // The output names of the opinion's fields, in the order of the CSV columns.
 inline constexpr std::array<std::string_view, 6> kMeasuredColumns = {
     "measured.dfnShrink",   "measured.dfnTempDiff", "measured.dfnHeat",

@@ -44,6 +44,50 @@ bool WriteOutputFile(const std::string& path, std::string_view bytes, std::strin
     return false;
 }
 
+bool CommandOutput::Open(const std::optional<std::string>& path, std::string& error)
+{
+    m_path = path && *path != "-" ? path : std::nullopt;
+    if (!m_path)
+        return true;
+    std::string reason;
+    if (m_file.Open(PathFromText(*m_path), reason))
+        return true;
+    error = "cannot write " + *m_path + ": " + reason;
+    return false;
+}
+
+bool CommandOutput::Write(std::string_view bytes, std::string& error)
+{
+    if (!m_path) {
+        if (WriteStandardOutput(bytes))
+            return true;
+        OutputFailed();
+        error.clear();
+        return false;
+    }
+    std::string reason;
+    if (m_file.Write(bytes, reason))
+        return true;
+    error = "cannot write " + *m_path + ": " + reason;
+    return false;
+}
+
+bool CommandOutput::Finish(std::string& error)
+{
+    if (!m_path) {
+        if (StandardOutputWritten())
+            return true;
+        OutputFailed();
+        error.clear();
+        return false;
+    }
+    std::string reason;
+    if (m_file.Commit(reason))
+        return true;
+    error = "cannot write " + *m_path + ": " + reason;
+    return false;
+}
+
 bool SameFile(const std::string& first, const std::string& second)
 {
     std::error_code ec;

@@ -1,0 +1,15 @@
+# The text of README between `lead` and the next `end` after it, into `out`;
+# fails naming `what` when README has no such lead.
+function(cs_readme_text readme lead end what out)
+  file(READ ${readme} text)
+  string(FIND "${text}" "${lead}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "README shows no ${what}")
+  endif()
+  string(LENGTH "${lead}" length)
+  math(EXPR at "${at} + ${length}")
+  string(SUBSTRING "${text}" ${at} -1 rest)
+  string(FIND "${rest}" "${end}" stop)
+  string(SUBSTRING "${rest}" 0 ${stop} part)
+  set(${out} "${part}" PARENT_SCOPE)
+endfunction()
