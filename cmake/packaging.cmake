@@ -36,6 +36,9 @@ if(NOT WIN32)
   if(CS_BUILD_GUI)
     install(FILES ${PROJECT_SOURCE_DIR}/data/cryoshrink.desktop
             DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+    # The .case type, so that a file manager opens a job with the program.
+    install(FILES ${PROJECT_SOURCE_DIR}/data/cryoshrink-case.xml
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME cryoshrink.xml)
   endif()
 endif()
 

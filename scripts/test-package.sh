@@ -28,6 +28,10 @@ fail() {
 [ -f "$data/metalEnc.dat" ] || fail "no materials list in /usr/share/cryoshrink"
 [ ! -e "$bin/metalEnc.dat" ] || fail "the materials list lies among the programs"
 [ -f "$root/usr/share/applications/cryoshrink.desktop" ] || fail "no desktop entry"
+grep -qx 'Exec=cryoshrink %f' "$root/usr/share/applications/cryoshrink.desktop" ||
+  fail "the desktop entry takes no file"
+grep -q 'glob pattern="\*.case"' "$root/usr/share/mime/packages/cryoshrink.xml" ||
+  fail "no .case type for the file managers"
 for size in 16 32 48 256; do
   [ -s "$root/usr/share/icons/hicolor/${size}x$size/apps/cryoshrink.png" ] || fail "no ${size}px icon"
 done

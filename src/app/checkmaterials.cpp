@@ -1,9 +1,11 @@
-#include "checkmaterials.h"
+#include "app/checkmaterials.h"
 
 #include "files/pathtext.h"
 #include "materials/materialssource.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 int CheckMaterials()
@@ -16,5 +18,17 @@ int CheckMaterials()
         std::fputs(line.c_str(), stdout);
     }
     std::fputs(trouble.c_str(), stderr);
-    return trouble.empty() && std::fflush(stdout) == 0 ? 0 : 1;
+    if (FinishStandardOutput() != 0)
+        return 1;
+    return trouble.empty() ? 0 : 1;
+}
+
+int FinishStandardOutput()
+{
+    errno = 0;
+    if (!std::ferror(stdout) && std::fflush(stdout) == 0)
+        return 0;
+    const std::string reason = errno != 0 ? std::string(": ") + std::strerror(errno) : "";
+    std::fputs(("cryoshrink: cannot write the output" + reason + "\n").c_str(), stderr);
+    return 1;
 }

@@ -1,5 +1,6 @@
 #include "curve/curve.h"
 
+#include "joining/jobfit.h"
 #include "measured/measuredopinion.h"
 #include "numbertext/numbertext.h"
 
@@ -57,6 +58,22 @@ std::string Joined(const std::vector<std::string>& phrases)
     return joined;
 }
 
+// A fit holds the part against its smallest bore, and against that bore less
+// the joining clearance, the dimension it is cooled to.
+std::vector<CurveLevel> FitLevels(const MainFieldSet& main)
+{
+    const JobFitResult resolved = ResolveJobFit(FitKeysOf(main));
+    if (!resolved.fit)
+        return {};
+    const JoiningFit fit = resolved.fit->Joining();
+    const auto micrometres = [](double millimetres) {
+        return NumberToTextWithDecimals(RoundHalfEven(millimetres, 3), 3);
+    };
+    return {{fit.smallestBore, micrometres(fit.smallestBore), "Smallest bore", true},
+            {fit.WantedFinalDimension(), micrometres(fit.WantedFinalDimension()),
+             "Smallest bore less joining clearance", false}};
+}
+
 } // namespace
 
 MainFieldSet ShrinkageRoadOf(const MainFieldSet& main)
@@ -95,7 +112,9 @@ CurveOutcome BuildCurve(const MainFieldSet& main, const MaterialTable& list,
     curve.startTemperature = start.value;
     curve.runTemperature = run.value;
     curve.runTemperatureText = run.text;
-    if (!curve.bShrinkage) {
+    if (HasFit(runMain)) {
+        curve.levels = FitLevels(runMain);
+    } else if (!curve.bShrinkage) {
         const CurveFigure wanted = FigureOf(runResults.dfnShrink);
         if (wanted.Had())
             curve.levels.push_back({wanted.value, wanted.text, "Wanted dimension"});

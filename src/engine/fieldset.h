@@ -41,6 +41,13 @@ struct MainFieldSet : PlanFieldSet {
     bool cbShrinkage = false;
     bool cbTempDiff = false;
 
+    // The fit the dimensions come from, as its keys give it: the nominal size
+    // and the joining clearance in mm, each part's ISO 286 class or its upper
+    // and lower deviations in µm. All empty when the job has no fit; the
+    // calculation itself never reads them.
+    std::string fitNominal, fitClearance, fitHole, fitShaft;
+    std::string fitHoleUpper, fitHoleLower, fitShaftUpper, fitShaftLower;
+
     bool operator==(const MainFieldSet&) const = default;
 };
 

@@ -4,6 +4,7 @@
 #include "fileio/readfile.h"
 #include "files/pathtext.h"
 #include "job/escape.h"
+#include "joining/jobfit.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -152,6 +153,29 @@ std::optional<CaseFileError> CaseBuilder::Finish()
         return CaseFileError{LaterLine("cmbType", "rbCO2"),
                              "cmbType 0 (Immersion Bath) works with liquid nitrogen only, not with "
                              "rbCO2=1"};
+    return FillFromFit();
+}
+
+std::optional<CaseFileError> CaseBuilder::FillFromFit()
+{
+    if (!HasFit(m_fields))
+        return std::nullopt;
+    int fitLine = 0;
+    for (std::string_view key : kFitKeyNames)
+        if (Given(key))
+            fitLine = std::max(fitLine, m_line[*CaseFieldIndex(key)]);
+    // The fit fills these, as the Fit dialog does; a value of its own beside
+    // it would say two things of one dimension. An empty one, as a CSV
+    // column leaves it, says nothing.
+    for (const FilledDimension& filled : FilledDimensions(m_fields))
+        if (Given(filled.key) && !(m_fields.*filled.field).empty())
+            return CaseFileError{std::max(fitLine, m_line[*CaseFieldIndex(filled.key)]),
+                                 std::string(filled.key) +
+                                     " cannot be given with a fit: the fit fills it"};
+    const JobFitResult resolved = ResolveJobFit(FitKeysOf(m_fields));
+    if (!resolved.fit)
+        return CaseFileError{fitLine, resolved.refusal};
+    FillDimensions(*resolved.fit, m_fields);
     return std::nullopt;
 }
 

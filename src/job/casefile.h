@@ -43,7 +43,8 @@ public:
     // cbTempDiff is 1, or both buttons of a pair were given the same state.
     // It names the later of the lines involved. A product row given a
     // shrinkage coefficient or a heat content but no name is named
-    // "Product N", since only named rows count in the mix.
+    // "Product N", since only named rows count in the mix. A fit fills the
+    // dimensions of the road from its keys (joining/jobfit.h).
     std::optional<CaseFileError> Finish();
 
     const MainFieldSet& Fields() const { return m_fields; }
@@ -54,6 +55,9 @@ public:
 
 private:
     int LaterLine(std::string_view first, std::string_view second) const;
+    // A fit's keys fill the dimensions of the road; a fault when they make
+    // no fit or a dimension they fill is given too.
+    std::optional<CaseFileError> FillFromFit();
 
     MainFieldSet m_fields;
     // By field, in the order of the table.

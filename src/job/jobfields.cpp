@@ -1,5 +1,7 @@
 #include "job/jobfields.h"
 
+#include "joining/jobfit.h"
+
 #include <unordered_map>
 
 namespace {
@@ -43,10 +45,32 @@ JobField RowField(const char* key, std::array<std::string, 8> M::*member, int ro
     return field;
 }
 
+template <std::string M::*member> bool NotFilledByFit(const MainFieldSet& fields)
+{
+    if (!HasFit(fields))
+        return true;
+    for (const FilledDimension& filled : FilledDimensions(fields))
+        if (filled.field == member)
+            return false;
+    return true;
+}
+
+template <std::string M::*member> bool Holds(const MainFieldSet& fields)
+{
+    return !(fields.*member).empty();
+}
+
 // A plan value is written only when given: a job without a plan keeps none.
 template <std::string PlanFieldSet::*member> bool PlanValueGiven(const M& fields)
 {
     return !(fields.*member).empty();
+}
+
+template <std::string M::*member> JobField FitField(std::string key, JobFieldKind kind)
+{
+    JobField field = TextField(std::move(key), member, kind);
+    field.written = &Holds<member>;
+    return field;
 }
 
 template <std::string PlanFieldSet::*member> JobField PlanField(std::string key)
@@ -79,6 +103,26 @@ std::vector<JobField> BuildTable()
           NumberField("dfnStartingDimensionShrink", &M::dfnStartingDimensionShrink),
           NumberField("dfnFinalDimensionSchrink", &M::dfnFinalDimensionSchrink),
           NumberField("dfnStartTemperature", &M::dfnStartTemperature)})
+        table.push_back(std::move(field));
+    // A fit stands in place of the dimensions it fills on the job's road:
+    // they are left out where it is given, and each of its keys is written
+    // where it holds a text.
+    for (JobField& field : table) {
+        if (field.text == &M::dfnStartingDimension)
+            field.written = &NotFilledByFit<&M::dfnStartingDimension>;
+        else if (field.text == &M::dfnStartingDimensionShrink)
+            field.written = &NotFilledByFit<&M::dfnStartingDimensionShrink>;
+        else if (field.text == &M::dfnFinalDimensionSchrink)
+            field.written = &NotFilledByFit<&M::dfnFinalDimensionSchrink>;
+    }
+    for (JobField field : {FitField<&M::fitNominal>("fitNominal", JobFieldKind::Number),
+                           FitField<&M::fitClearance>("fitClearance", JobFieldKind::Number),
+                           FitField<&M::fitHole>("fitHole", JobFieldKind::Text),
+                           FitField<&M::fitShaft>("fitShaft", JobFieldKind::Text),
+                           FitField<&M::fitHoleUpper>("fitHoleUpper", JobFieldKind::Number),
+                           FitField<&M::fitHoleLower>("fitHoleLower", JobFieldKind::Number),
+                           FitField<&M::fitShaftUpper>("fitShaftUpper", JobFieldKind::Number),
+                           FitField<&M::fitShaftLower>("fitShaftLower", JobFieldKind::Number)})
         table.push_back(std::move(field));
     JobField type = Field("cmbType", JobFieldKind::Index, "0");
     type.number = &M::cmbType;

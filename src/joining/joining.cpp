@@ -97,12 +97,3 @@ JoiningAnswer JoiningOfMeasured(const JoiningFit& fit, const MainFieldSet& main,
                        NumberToText(lowest ? *lowest : kCurveLowestKelvin - 273.15) + " °C.";
     return answer;
 }
-
-std::string JoiningWords(const JoiningAnswer& run, const JoiningAnswer& measured)
-{
-    if (run.words.empty())
-        return measured.words;
-    if (measured.words.empty())
-        return run.words;
-    return run.words + ' ' + measured.words;
-}

@@ -44,6 +44,3 @@ JoiningAnswer JoiningOfRun(const JoiningFit& fit, const MainFieldSet& main,
 // installation reaches; on the shrinkage road their own clearance at joining.
 JoiningAnswer JoiningOfMeasured(const JoiningFit& fit, const MainFieldSet& main,
                                 const ResultFieldSet& results, const MeasuredOpinion& opinion);
-
-// The plain words of both answers, the run's first, one after the other.
-std::string JoiningWords(const JoiningAnswer& run, const JoiningAnswer& measured);

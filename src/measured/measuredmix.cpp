@@ -1,7 +1,7 @@
 #include "measured/measuredmix.h"
 
 #include "engine/mixaverages.h"
-#include "materials/codepage1252.h"
+#include "materials/productlookup.h"
 #include "numbertext/numbertext.h"
 
 #include <algorithm>
@@ -9,37 +9,12 @@
 
 namespace {
 
-bool IsAscii(std::string_view text)
-{
-    return std::all_of(text.begin(), text.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
-// A text of the list (code page 1252) against a UTF-8 text; both are plain
-// ASCII as a rule, which needs no conversion.
-bool SameText(const std::string& listText, const std::string& utf8)
-{
-    if (IsAscii(utf8))
-        return listText == utf8;
-    const To1252Result converted = Utf8ToWindows1252(utf8);
-    return !converted.failure && listText == converted.text;
-}
-
-// The first material of the list with that product name, exactly; -1 if none.
-int FindInList(const MaterialTable& list, const std::string& nameUtf8)
-{
-    for (int row = 0; row < list.AantalItems; ++row)
-        if (SameText(list.Bestanddeel[static_cast<std::size_t>(row)], nameUtf8))
-            return row;
-    return -1;
-}
-
 const MaterialFamily* FamilyOf(const FamilyMap& families, const MaterialTable& list, int row)
 {
     const auto i = static_cast<std::size_t>(row);
     for (const MaterialFamily& family : families.families)
-        if (SameText(list.Aard[i], family.sAard) && SameText(list.Soort[i], family.sSoort) &&
-            (family.sCategorie.empty() || SameText(list.Categorie[i], family.sCategorie)))
+        if (SameListText(list.Aard[i], family.sAard) && SameListText(list.Soort[i], family.sSoort) &&
+            (family.sCategorie.empty() || SameListText(list.Categorie[i], family.sCategorie)))
             return &family;
     return nullptr;
 }
@@ -106,7 +81,7 @@ std::string FamilyFault(const MaterialFamily& family, const MeasuredData& data,
         return where + "no curve " + family.sReference + " in " +
                std::string(kReferenceCurvesFileName);
     }
-    if (FindInList(list, family.sAnchor) < 0)
+    if (FindProduct(list, family.sAnchor) < 0)
         return where + "the anchor " + family.sAnchor + " is not in the materials list";
     return {};
 }
@@ -139,7 +114,7 @@ MeasuredMix ResolveMeasuredMix(const MainFieldSet& main, const MaterialTable& li
         const std::string& name = main.dfsProd[row];
         anyRow = true;
         const std::optional<double> share = ReadNumber(ToLocalDecimal(main.dfnFactor[row]));
-        const int member = FindInList(list, name);
+        const int member = FindProduct(list, name);
         if (member < 0) {
             mix.lacks.push_back(name + " is not in the materials list");
             mix.bStrain = mix.bEnthalpy = false;
@@ -148,9 +123,13 @@ MeasuredMix ResolveMeasuredMix(const MainFieldSet& main, const MaterialTable& li
         const MaterialFamily* family = FamilyOf(data.families, list, member);
         const ReferenceCurve* curve =
             family != nullptr ? data.curves.Find(family->sReference) : nullptr;
-        const int anchor = family != nullptr ? FindInList(list, family->sAnchor) : -1;
-        const double krimp = list.Krimp[static_cast<std::size_t>(member)];
-        const double warmte = list.WarmteInhoud[static_cast<std::size_t>(member)];
+        const int anchor = family != nullptr ? FindProduct(list, family->sAnchor) : -1;
+        // The row's own values, as the run reads them: a row opened from a
+        // file may hold other values than the list under its name.
+        const double krimp =
+            ReadFieldNumber(main.dfnKrimp[row]).value_or(MaterialTable::kMissingValue);
+        const double warmte =
+            ReadFieldNumber(main.dfnWarmte[row]).value_or(MaterialTable::kMissingValue);
         const double anchorKrimp = anchor < 0 ? 0.0 : list.Krimp[static_cast<std::size_t>(anchor)];
         const double anchorWarmte =
             anchor < 0 ? 0.0 : list.WarmteInhoud[static_cast<std::size_t>(anchor)];

@@ -141,6 +141,7 @@ frmResults::frmResults(QWidget* owner, bool rbCO2Selected)
     connect(m_pbPlan, &QPushButton::clicked, this, &frmResults::PlanRequested);
     AddMeasuredLine();
     AddCurveButton();
+    AddFitLines();
 
     m_lblStale = new QLabel(QStringLiteral("These results no longer match the inputs."), this);
     m_lblStale->setObjectName("lblStale");
@@ -302,6 +303,7 @@ void frmResults::ShowAfterLoad(bool rbCO2Selected)
     SetPlanEnabled(false);
     ShowMeasured(MeasuredView{});
     SetCurveEnabled(false);
+    ShowFit({}, {});
 }
 
 void frmResults::SetMainFieldSource(std::function<MainFieldSet()> source)
@@ -320,7 +322,7 @@ void frmResults::Print()
         pbPrint_Click();
 }
 
-void frmResults::pbPrint_Click()
+ReportInput frmResults::PrintedReport() const
 {
     ReportInput input;
     if (m_mainFieldSource)
@@ -328,5 +330,12 @@ void frmResults::pbPrint_Click()
     input.results = FieldSet();
     input.logo = m_picTervalon->pixmap().toImage();
     input.logoBoxTwips = QSizeF(m_picTervalon->width(), m_picTervalon->height()) * TwipsPerPixel;
-    PrintResults(input, *m_printFeedback);
+    input.fitLine = m_fitLine;
+    input.joiningWords = m_joiningWords;
+    return input;
+}
+
+void frmResults::pbPrint_Click()
+{
+    PrintResults(PrintedReport(), *m_printFeedback);
 }

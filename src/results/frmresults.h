@@ -5,11 +5,14 @@
 
 #include "engine/fieldset.h"
 #include "measured/measuredview.h"
+#include "results/reportinput.h"
 
 #include <QDialog>
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 class QGroupBox;
 class QLabel;
@@ -50,6 +53,14 @@ public:
     // Prints as a press of Print Results does, and only when it can be pressed.
     void Print();
 
+    // The job's fit beside the results: its line, and the plain words of
+    // each model that says the part will not go in, in red. Empty clears.
+    void ShowFit(const std::string& line, const std::vector<std::string>& words);
+
+    // What Print Results prints now: both windows' fields, the logo and the
+    // fit's lines.
+    ReportInput PrintedReport() const;
+
     // Print Results reads the main window's fields through this at the moment
     // of the press.
     void SetMainFieldSource(std::function<MainFieldSet()> source);
@@ -87,6 +98,7 @@ private:
                      int width, int height);
     void AddMeasuredLine();
     void AddCurveButton();
+    void AddFitLines();
     QGroupBox* AddFrame(const char* name, const QString& caption, int left, int top, int width,
                         int height);
 
@@ -115,6 +127,10 @@ private:
     QLabel* m_lblMeasured = nullptr;
     QPushButton* m_pbCurve = nullptr;
     QLabel* m_lblStale = nullptr;
+    QLabel* m_lblFit = nullptr;
+    QLabel* m_lblJoining = nullptr;
+    std::string m_fitLine;
+    std::vector<std::string> m_joiningWords;
 
     std::string m_remark;
     TextColour m_tempDiffColour = TextColour::Normal;

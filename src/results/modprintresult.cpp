@@ -14,6 +14,9 @@ constexpr double kTwipsPerCm = 567.0;
 // centimetre, so it lands 8 twips above the logo's top edge.
 constexpr double kHeaderTop = 500.0 / 576.0;
 constexpr double kBodyTop = 5.5;
+// The job's fit stands in the band between the header and the body, below
+// the logo: its line, then up to two lines of words.
+constexpr double kFitTop = 4.2;
 constexpr double kLogoTwips = 500.0;
 constexpr double kLogoScale = 0.75;
 
@@ -95,6 +98,7 @@ void modPrintResult::PrintResults()
     m_underline = false;
     SetPrinterFont("Tahoma", 10);
     PrintHeader();
+    PrintFit();
     m_nLastY = kBodyTop;
 
     if (HasCustomerData(m_input.main)) {
@@ -169,6 +173,19 @@ void modPrintResult::PrintHeader()
     PrintAt(kHeaderColumn, NextLine(2), QString("Tel. ") + Maker::Telephone);
     PrintAt(kHeaderColumn, NextLine(1), QString("Fax ") + Maker::Fax);
     PrintAt(kHeaderColumn, NextLine(1), QString("Email ") + Maker::Email);
+}
+
+void modPrintResult::PrintFit()
+{
+    if (m_input.fitLine.empty())
+        return;
+    PrintAt(kHeadingColumn, kFitTop, Text(m_input.fitLine));
+    // Each model's words on a line of their own, bold, since the page has
+    // no colour to say it with.
+    SetStyle(true, false);
+    for (const std::string& words : m_input.joiningWords)
+        PrintAt(kHeadingColumn, NextLine(1), Text(words));
+    SetStyle(false, false);
 }
 
 void modPrintResult::PrintCustomerData()

@@ -24,6 +24,8 @@ public:
     void PrintAt(double x, double y, const QString& text);
 
     void PrintHeader();
+    // The job's fit in the free band below the header; nothing without one.
+    void PrintFit();
     void PrintCustomerData();
     void PrintReportBody();
     void PrintDisclaimer();

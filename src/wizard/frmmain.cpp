@@ -12,6 +12,9 @@
 #include "startup/windowframe.h"
 #include "wizard/controls.h"
 #include "wizard/deferredpicture.h"
+#include "wizard/jobfile.h"
+#include "wizard/jobwidgets.h"
+#include "wizard/mainmenu.h"
 #include "wizard/logopicture.h"
 #include "wizard/measuredsource.h"
 #include "wizard/planlink.h"
@@ -24,30 +27,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 
 namespace {
-
-QString FromStd(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
-std::string ToStd(const QString& text)
-{
-    return text.toStdString();
-}
-
-void WriteBack(QLineEdit* field, const std::string& text)
-{
-    const QString rewritten = FromStd(text);
-    if (field->text() != rewritten) {
-        field->setText(rewritten);
-    }
-}
 
 QRadioButton* AddOption(QWidget* parent, const char* name, const QString& caption, const QRect& box,
                         bool bold)
@@ -104,7 +90,11 @@ frmMain::frmMain(QWidget* parent)
     SetFocusOrder();
     ConnectFieldEvents();
     WatchCalculationInputs();
+    ConnectFitEvents();
     Load();
+
+    m_job = new JobFile(*this);
+    m_menu = new MainMenu(*this, *m_job);
 }
 
 frmMain::~frmMain() = default;
@@ -198,6 +188,7 @@ void frmMain::BuildTemperaturePage(QWidget* page)
     AddFieldLabel(m_Frame1, "Label6", QStringLiteral("Starting Dimension"), 360, 1560, true);
     m_dfnStartingDimension = AddTextBox(m_Frame1, "dfnStartingDimension", 2280, 1560, 1215);
     AddFieldLabel(m_Frame1, "Label7", QStringLiteral("mm  (ex. xxx.xxx mm)"), 3720, 1560);
+    AddFitControls(m_Frame1, "pbFit", "lblFitTemperature", 1515, 2040);
 
     AddNavigationButton(page, "pbPrev3", NavigationButton::pbPrev3);
     AddNavigationButton(page, "pbNext3", NavigationButton::pbNext3);
@@ -211,6 +202,7 @@ void frmMain::BuildShrinkagePage(QWidget* page)
     m_dfnStartingDimensionShrink =
         AddTextBox(m_Frame3, "dfnStartingDimensionShrink", 2280, 480, 1215);
     AddFieldLabel(m_Frame3, "Label10", QStringLiteral("mm  (ex. xxx.xxx mm)"), 3720, 480);
+    AddFitControls(m_Frame3, "pbFitShrink", "lblFitShrink", 435, 1800);
     AddFieldLabel(m_Frame3, "Label13", QStringLiteral("Final Dimension"), 360, 840, true);
     m_dfnFinalDimensionSchrink = AddTextBox(m_Frame3, "dfnFinalDimensionSchrink", 2280, 840, 1215);
     AddFieldLabel(m_Frame3, "Label12", QStringLiteral("mm  (ex. xxx.xxx mm)"), 3720, 840);
@@ -373,6 +365,7 @@ void frmMain::pbBereken_Click()
         connect(m_results, &frmResults::CurveRequested, this, &frmMain::OpenCurveWindow);
         connect(m_results, &frmResults::PlanRequested, m_planLink, &PlanLink::Open);
         PlaceResultsWindow();
+        emit ResultsWindowMade(m_results);
     }
     m_results->show();
     m_results->raise();
@@ -396,9 +389,10 @@ void frmMain::pbBereken_Click()
     m_planLink->FollowRun(main, results, stopped);
     m_results->SetPlanEnabled(m_planLink->HasCryogenPerPiece());
     // The second opinion from measured data, on this run alone.
-    const MaterialsSource& materials = m_materials != nullptr ? *m_materials : ProgramMaterials();
-    m_results->ShowMeasured(MeasuredViewOf(
-        MeasuredOpinionOf(main, stopped, materials.Table(), ProgramMeasuredData()), results));
+    const MeasuredOpinion opinion =
+        MeasuredOpinionOf(main, stopped, Materials().Table(), ProgramMeasuredData());
+    m_results->ShowMeasured(MeasuredViewOf(opinion, results));
+    ShowJoining(main, results, stopped, opinion);
     ShowRunOnCurve(main, stopped);
 }
 
@@ -420,71 +414,6 @@ void frmMain::RememberResultsPlace()
         m_resultsMovedTo = at;
 }
 
-MainFieldSet frmMain::FieldSet() const
-{
-    MainFieldSet fields;
-    fields.dfsNaam = ToStd(m_dfsNaam->text());
-    fields.dfsAdres = ToStd(m_dfsAdres->text());
-    fields.dfsPostCode = ToStd(m_dfsPostCode->text());
-    fields.dfsGemeente = ToStd(m_dfsGemeente->text());
-    fields.dfsLand = ToStd(m_dfsLand->text());
-    fields.dfProject = ToStd(m_dfProject->toPlainText());
-    for (size_t row = 0; row < 8; ++row) {
-        fields.dfsProd[row] = ToStd(m_dfsProd[row]->text());
-        fields.dfnFactor[row] = ToStd(m_dfnFactor[row]->text());
-        fields.dfnKrimp[row] = ToStd(m_dfnKrimp[row]->text());
-        fields.dfnDens[row] = ToStd(m_dfnDens[row]->text());
-        fields.dfnWarmte[row] = ToStd(m_dfnWarmte[row]->text());
-    }
-    fields.dfnFactor_sum = ToStd(m_dfnFactor_sum->text());
-    fields.dfnWeight = ToStd(m_dfnWeight->text());
-    fields.dfnTempIn = ToStd(m_dfnTempIn->text());
-    fields.dfnTempOut = ToStd(m_dfnTempOut->text());
-    fields.dfnStartingDimension = ToStd(m_dfnStartingDimension->text());
-    fields.dfnStartingDimensionShrink = ToStd(m_dfnStartingDimensionShrink->text());
-    fields.dfnFinalDimensionSchrink = ToStd(m_dfnFinalDimensionSchrink->text());
-    fields.dfnStartTemperature = ToStd(m_dfnStartTemperature->text());
-    fields.cmbType = m_cmbType->currentIndex();
-    fields.rbLIN = m_rbLIN->isChecked();
-    fields.rbCO2 = m_rbCO2->isChecked();
-    fields.dfnPressure = ToStd(m_dfnPressure->text());
-    fields.dfnVolume = ToStd(m_dfnVolume->text());
-    fields.rbHorizontal = m_rbHorizontal->isChecked();
-    fields.rbVertical = m_rbVertical->isChecked();
-    fields.cbShrinkage = m_cbShrinkage->isChecked();
-    fields.cbTempDiff = m_cbTempDiff->isChecked();
-    return fields;
-}
-
-void frmMain::WriteBackTexts(const MainFieldSet& fields)
-{
-    WriteBack(m_dfsNaam, fields.dfsNaam);
-    WriteBack(m_dfsAdres, fields.dfsAdres);
-    WriteBack(m_dfsPostCode, fields.dfsPostCode);
-    WriteBack(m_dfsGemeente, fields.dfsGemeente);
-    WriteBack(m_dfsLand, fields.dfsLand);
-    if (m_dfProject->toPlainText() != FromStd(fields.dfProject)) {
-        m_dfProject->setPlainText(FromStd(fields.dfProject));
-    }
-    for (size_t row = 0; row < 8; ++row) {
-        WriteBack(m_dfsProd[row], fields.dfsProd[row]);
-        WriteBack(m_dfnFactor[row], fields.dfnFactor[row]);
-        WriteBack(m_dfnKrimp[row], fields.dfnKrimp[row]);
-        WriteBack(m_dfnDens[row], fields.dfnDens[row]);
-        WriteBack(m_dfnWarmte[row], fields.dfnWarmte[row]);
-    }
-    WriteBack(m_dfnFactor_sum, fields.dfnFactor_sum);
-    WriteBack(m_dfnWeight, fields.dfnWeight);
-    WriteBack(m_dfnTempIn, fields.dfnTempIn);
-    WriteBack(m_dfnTempOut, fields.dfnTempOut);
-    WriteBack(m_dfnStartingDimension, fields.dfnStartingDimension);
-    WriteBack(m_dfnStartingDimensionShrink, fields.dfnStartingDimensionShrink);
-    WriteBack(m_dfnFinalDimensionSchrink, fields.dfnFinalDimensionSchrink);
-    WriteBack(m_dfnStartTemperature, fields.dfnStartTemperature);
-    WriteBack(m_dfnPressure, fields.dfnPressure);
-    WriteBack(m_dfnVolume, fields.dfnVolume);
-}
-
 bool frmMain::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate) {
@@ -502,7 +431,8 @@ void frmMain::showEvent(QShowEvent* event)
     // navigation stay in view; the window's own border round the tabs stays.
     QRect laidOut;
     for (const QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (!child->isWindow() && !child->isHidden())
+        // The menu bar takes whatever width the window has.
+        if (!child->isWindow() && !child->isHidden() && child != m_menu->Bar())
             laidOut |= child->geometry();
     }
     setMinimumSize(laidOut.right() + 1 + m_borderRightBottom.width(),
@@ -512,6 +442,10 @@ void frmMain::showEvent(QShowEvent* event)
 
 void frmMain::closeEvent(QCloseEvent* event)
 {
+    if (!m_job->MayLeave()) {
+        event->ignore();
+        return;
+    }
     // The program ends with this window: every other window goes with it,
     // the newest first.
     const QWidgetList windows = QApplication::topLevelWidgets();

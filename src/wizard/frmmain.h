@@ -4,8 +4,10 @@
 // navigation, Calculate and the way out of the program.
 
 #include "engine/fieldset.h"
+#include "job/jobfields.h"
 #include "materials/productrows.h"
 #include "results/frmcurve.h"
+#include "joining/jobfit.h"
 #include "results/frmresults.h"
 #include "wizard/navigation.h"
 
@@ -14,9 +16,15 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
+class JobFile;
+class JobWidgets;
+class MainMenu;
 class LogoPicture;
 class PlanLink;
 class MaterialsSource;
@@ -29,6 +37,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class TabControl;
+struct MeasuredOpinion;
 
 class frmMain : public QWidget {
     Q_OBJECT
@@ -48,11 +57,19 @@ public:
     explicit frmMain(QWidget* parent = nullptr);
     ~frmMain() override;
 
-    // Every input as text, as the engine and the report read them.
+    // ---- The job in the window: frmmain_job.cpp ----------------------------
+    // Every input as text, as the engine, the report and Save read them.
     MainFieldSet FieldSet() const;
     // Writes back the texts a calculation rewrote; only changed texts are set,
     // so only real changes raise the fields' handlers.
     void WriteBackTexts(const MainFieldSet& fields);
+    // Puts a whole job into the window, as opening a case file does: every
+    // field, the road with its tabs, the product rows shown up to the one
+    // after the last in use, then every page checked as after typing.
+    void PutJob(const MainFieldSet& job);
+    // Each field's widget, by the job table's keys.
+    const JobWidgets& JobFieldWidgets() const;
+    // ---- end of the job ----------------------------------------------------
 
     // Tabs 1 to 5 unavailable.
     void HideTabs();
@@ -64,6 +81,10 @@ public:
     QCheckBox* cbTempDiff() const { return m_cbTempDiff; }
 
     TabControl* SSTab1() const { return m_SSTab1; }
+    // The job's file and the menu bar: jobfile.h, mainmenu.h.
+    JobFile& Job() const { return *m_job; }
+    MainMenu& Menu() const { return *m_menu; }
+    void ShowAboutBox();
     bool IsPageComplete(int tab) const { return m_pageComplete.at(static_cast<size_t>(tab)); }
     frmResults* ResultsWindow() const { return m_results; }
     frmCurve* CurveWindow() const { return m_curve; }
@@ -73,6 +94,10 @@ public:
     // opened for last, and the number of named rows at the last equal split.
     qint16 nProduct = 0;
     qint16 AantalProducten = 0;
+
+signals:
+    // Calculate made the results window; it lives until it is closed.
+    void ResultsWindowMade(frmResults* results);
 
 protected:
     bool event(QEvent* event) override;
@@ -91,7 +116,6 @@ private:
     void SetFocusOrder();
 
     void Navigate(NavigationButton button);
-    void ShowAboutBox();
     void pbBereken_Click();
     void PlaceResultsWindow();
     void RememberResultsPlace();
@@ -119,6 +143,31 @@ private:
     void GasOption_Click();
     // ---- end of page checks ------------------------------------------------
 
+    // ---- The fit: frmmain_fit.cpp -------------------------------------------
+public:
+    // The fit the job holds; no key given when it holds none.
+    const FitKeys& HeldFit() const { return m_fit; }
+    // Holds the fit and fills the dimensions it fills on the chosen road, as
+    // the Fit dialog's OK does. Keys that make no fit drop the fit instead.
+    void PutFit(const FitKeys& keys);
+
+private:
+    void AddFitControls(QWidget* frame, const char* button, const char* line, int buttonTop,
+                        int lineTop);
+    void ConnectFitEvents();
+    void pbFit_Click();
+    void FitDimensionChanged(QLineEdit* field);
+    void ShowFitState(const QString& text);
+    // What the results window says of the fit after a run.
+    void ShowJoining(const MainFieldSet& main, const ResultFieldSet& results, bool stopped,
+                     const MeasuredOpinion& opinion);
+
+    FitKeys m_fit;
+    // The dimensions the fit filled, with the texts it put there.
+    std::vector<std::pair<QLineEdit*, QString>> m_fitFilled;
+    std::vector<QLabel*> m_fitStateLines;
+    // ---- end of the fit ----------------------------------------------------
+
     // ---- Product rows: frmmain_products.cpp --------------------------------
 public:
     qint16 CalculateAantalProducten() const;
@@ -130,6 +179,7 @@ public:
     // Where the Add Product dialog takes its materials from; the program's
     // own table and file unless replaced.
     void SetMaterialsSource(MaterialsSource& materials) { m_materials = &materials; }
+    MaterialsSource& Materials() const;
 
 private:
     class ProductRowsOfMain;
@@ -137,6 +187,7 @@ private:
     void CreateProductRows(QWidget* frame);
     void pbAdd_Click(int row);
     void WriteProductRow(const PickedProduct& product);
+    void ShowProductRows(int count);
     bool RowHoldsValues(size_t index) const;
     void AdoptMaterial(size_t index);
     void MatchMaterial(size_t index);
@@ -207,6 +258,12 @@ private:
 
     std::array<LogoPicture*, 6> m_logos{};
     std::array<QPushButton*, 10> m_navigationButtons{};
+
+    mutable std::unique_ptr<JobWidgets> m_jobWidgets;
+    JobFile* m_job = nullptr;
+    MainMenu* m_menu = nullptr;
+    // The fields of a job that no widget of the window holds, as opened.
+    MainFieldSet m_jobAside = DefaultCaseFields();
 
     QPointer<frmResults> m_results;
     PlanLink* m_planLink = nullptr;

@@ -14,7 +14,7 @@ std::optional<CurveData> frmMain::CurveOfLastRun() const
 {
     if (!m_curveRun)
         return std::nullopt;
-    const MaterialsSource& materials = m_materials != nullptr ? *m_materials : ProgramMaterials();
+    const MaterialsSource& materials = Materials();
     return BuildCurve(*m_curveRun, materials.Table(), ProgramMeasuredData()).curve;
 }
 

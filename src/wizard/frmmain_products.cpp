@@ -153,13 +153,17 @@ void frmMain::MatchMaterial(size_t index)
     }
 }
 
+MaterialsSource& frmMain::Materials() const
+{
+    return m_materials != nullptr ? *m_materials : ProgramMaterials();
+}
+
 void frmMain::pbAdd_Click(int row)
 {
     nProduct = static_cast<qint16>(row);
     {
         ProductRowsOfMain rows(*this);
-        dlgAddProduct dialog(rows, m_materials != nullptr ? *m_materials : ProgramMaterials(),
-                             this);
+        dlgAddProduct dialog(rows, Materials(), this);
         dialog.exec();
     }
     Activate();

@@ -18,6 +18,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -103,6 +104,14 @@ INSTANTIATE_TEST_SUITE_P(
         GoldenCase{"MeasuredCsvColumns", "--csv --measured --decimal-separator=.",
                    "measured_cases.csv", 0,
                    "measured_cases.csv: 2 of 5 rows stopped or refused; see the error column\n"},
+        // A fit fills the dimensions and adds its lines; whether the part
+        // goes in is a figure, not a fault.
+        GoldenCase{"FitTempDiffMeasured", "--measured --decimal-separator=.", "fit_tempdiff.case",
+                   0},
+        GoldenCase{"FitShrinkageUnderAComma", "--decimal-separator=, --measured",
+                   "fit_shrinkage.case", 0},
+        GoldenCase{"FitCsvColumns", "--csv --measured --decimal-separator=.", "fit_cases.csv", 0,
+                   "fit_cases.csv: 2 of 6 rows stopped or refused; see the error column\n"},
         // The production plan after all other lines: the example, a CO2 tank
         // in its room with a price, a red verdict and a stopped run (its
         // exit status kept), and plan values that are all empty.
@@ -115,6 +124,28 @@ INSTANTIATE_TEST_SUITE_P(
         GoldenCase{"PlanCsvColumns", "--csv --decimal-separator=.", "plan_cases.csv", 0,
                    "plan_cases.csv: 1 of 5 rows stopped or refused; see the error column\n"}),
     [](const testing::TestParamInfo<GoldenCase>& info) { return info.param.name; });
+
+// A case driven by a fit gives exactly what the same case gives with the
+// dimensions the fit fills typed in, and then the fit's lines.
+TEST(FitCase, GivesTheTypedOutputAndThenItsLines)
+{
+    for (const auto& [file, typed, mark] :
+         {std::tuple{"fit_tempdiff.case", "fit_tempdiff_typed.case", "."},
+          std::tuple{"fit_shrinkage.case", "fit_shrinkage_typed.case", ","}}) {
+        for (const char* measured : {"", "--measured "}) {
+            const std::string options = std::string(measured) + "--decimal-separator=" + mark + " ";
+            const Result byFit = RunCli("calc " + options + Quoted(CasePath(file)));
+            const Result byHand = RunCli("calc " + options + Quoted(CasePath(typed)));
+            EXPECT_EQ(byFit.status, 0) << byFit.err;
+            EXPECT_EQ(byHand.status, 0) << byHand.err;
+            ASSERT_TRUE(byFit.out.starts_with(byHand.out)) << file << "\n" << byFit.out;
+            const std::string added = byFit.out.substr(byHand.out.size());
+            EXPECT_TRUE(added.starts_with("fit.nominal=")) << added;
+            EXPECT_NE(added.find("fit.joins="), std::string::npos) << added;
+            EXPECT_EQ(added.find("measured.fit.joins=") != std::string::npos, *measured != '\0');
+        }
+    }
+}
 
 struct FaultCase {
     const char* name;
@@ -186,6 +217,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "plan values"},
         FaultCase{"PlanAirWithoutRoom", "@plan_air_without_room.case",
                   "planAirChanges \"2\": \"Fresh air\" needs a room volume (planRoom)"},
+        FaultCase{"FitAndTheDimensionItFills", "@fit_and_dimension.case",
+                  "fit_and_dimension.case:5: dfnStartingDimension cannot be given with a fit: the "
+                  "fit fills it"},
+        FaultCase{"FitOfAClassTheStandardLacks", "@fit_bad_class.case",
+                  "fit_bad_class.case:4: the fit is refused: shaft: \"s19\""},
         FaultCase{"NoFile", "", "no case file given"},
         FaultCase{"TwoFiles", "@twice.case @twice.case", "one case file only"},
         FaultCase{"BadSeparator", "--decimal-separator=x @twice.case", "the decimal separator is"},

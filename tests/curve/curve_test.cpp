@@ -4,6 +4,7 @@
 #include "curve/curve.h"
 #include "curve/curvefile.h"
 #include "curve/curvereadout.h"
+#include "joining/jobfit.h"
 #include "measured/shippeddata.h"
 #include "support/undermark.h"
 
@@ -149,6 +150,36 @@ TEST(Curve, TheWantedDimensionIsALevelOnTheTemperatureDifferenceRoad)
     EXPECT_EQ(outcome.curve->levels[0].text, "99.7");
     EXPECT_DOUBLE_EQ(outcome.curve->levels[0].dimension, 99.7);
     EXPECT_FALSE(outcome.curve->bShrinkage);
+}
+
+TEST(Curve, AFitHoldsThePartAgainstItsBoreAndTheBoreLessTheClearance)
+{
+    UnderMark mark(',');
+    // A C45 shaft of Ø50 H7/s6, the dimensions filled from the fit as the
+    // Fit dialog fills them: 50.059 mm cooled to 50 - 0.05 mm.
+    for (const bool shrinkage : {false, true}) {
+        MainFieldSet main = Aluminium(shrinkage);
+        main.dfsProd[0] = "C45 (1.0503)";
+        main.dfnKrimp[0] = "11,5";
+        main.dfnWarmte[0] = "0,46";
+        main.fitNominal = "50";
+        main.fitHole = "H7";
+        main.fitShaft = "s6";
+        const JobFitResult fit = ResolveJobFit(FitKeysOf(main));
+        ASSERT_TRUE(fit.fit) << fit.refusal;
+        FillDimensions(*fit.fit, main);
+        const CurveOutcome outcome = Build(main);
+        ASSERT_TRUE(outcome.curve) << outcome.error->message;
+        const std::vector<CurveLevel>& levels = outcome.curve->levels;
+        ASSERT_EQ(levels.size(), 2u);
+        EXPECT_EQ(levels[0].label, "Smallest bore");
+        EXPECT_EQ(levels[0].text, "50,000");
+        EXPECT_TRUE(levels[0].bBore);
+        EXPECT_EQ(levels[1].label, "Smallest bore less joining clearance");
+        EXPECT_EQ(levels[1].text, "49,950");
+        EXPECT_DOUBLE_EQ(levels[1].dimension, 49.95);
+        EXPECT_FALSE(levels[1].bBore);
+    }
 }
 
 TEST(Curve, ARedVerdictStillHasItsCurve)

@@ -4,6 +4,8 @@
 
 #include "fileio/writefile.h"
 
+#include "support/testfolder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -22,15 +24,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// A test's name as one folder name: a parameterised test's holds "/".
-std::string FolderName(std::string name)
-{
-    for (char& c : name)
-        if (c == '/')
-            c = '-';
-    return name;
-}
 
 std::string ReadFile(const fs::path& path)
 {
@@ -57,11 +50,7 @@ protected:
         return names;
     }
 
-    const fs::path m_dir =
-        fs::temp_directory_path() /
-        ("cs-writefile-" +
-         FolderName(testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-         std::to_string(std::random_device{}()));
+    const fs::path m_dir = FolderOfTheTest("cs-writefile-");
 };
 
 TEST_F(WriteWholeFileTest, ReplacesAFileAndLeavesNothingElse)

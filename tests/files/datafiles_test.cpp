@@ -1,6 +1,8 @@
 #include "files/datafiles.h"
 #include "files/pathtext.h"
 
+#include "support/testfolder.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,15 +14,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// A test's name as one folder name: a parameterised test's holds "/".
-std::string FolderName(std::string name)
-{
-    for (char& c : name)
-        if (c == '/')
-            c = '-';
-    return name;
-}
 
 // An installation laid out in a folder of its own: programs in bin/, data
 // files where this build installs them, and the installed data folders
@@ -61,11 +54,7 @@ protected:
     }
 
     // A folder of each test's own: tests run side by side, from several builds.
-    const fs::path m_root =
-        fs::temp_directory_path() /
-        ("cs-datafiles-" +
-         FolderName(testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-         std::to_string(std::random_device{}()));
+    const fs::path m_root = FolderOfTheTest("cs-datafiles-");
     const fs::path m_bin = m_root / "bin";
     std::optional<std::string> m_savedDataDirs;
 };

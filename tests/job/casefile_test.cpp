@@ -1,4 +1,5 @@
 #include "job/casefile.h"
+#include "joining/jobfit.h"
 #include "job/csv.h"
 
 #include <gtest/gtest.h>
@@ -80,15 +81,21 @@ TEST(CaseFile, TakesEveryFieldOfTheMainWindow)
 {
     std::string text =
         "cbShrinkage=1\ncbTempDiff=0\ncmbType=1\nrbLIN=0\nrbCO2=1\nrbHorizontal=1\nrbVertical=0\n";
+    // A fit's keys must make a fit (tests/job/casewriter_test.cpp).
     const auto names = MainTexts(DefaultCaseFields());
     for (const auto& [name, value] : names)
-        text += name + "=" + name + "\n";
+        if (!IsFitKey(name))
+            text += name + "=" + name + "\n";
     const CaseFile c = ParseCaseFile(text);
     ASSERT_FALSE(c.error) << c.error->line << ": " << c.error->message;
-    // The main window's texts and the production plan's eleven inputs.
-    EXPECT_EQ(names.size(), 6u + 5u * 8u + 8u + 2u + 11u);
-    for (const auto& [name, value] : MainTexts(c.fields))
-        EXPECT_EQ(*value, name);
+    // The main window's texts, the fit's keys and the production plan's
+    // eleven inputs.
+    EXPECT_EQ(names.size(), 6u + 5u * 8u + 8u + 2u + kFitKeyNames.size() + 11u);
+    for (const auto& [name, value] : MainTexts(c.fields)) {
+        if (!IsFitKey(name)) {
+            EXPECT_EQ(*value, name);
+        }
+    }
     EXPECT_EQ(c.fields.dfnWarmte[7], "dfnWarmte8");
     EXPECT_EQ(c.fields.dfnFinalDimensionSchrink, "dfnFinalDimensionSchrink");
     EXPECT_EQ(c.fields.cmbType, 1);

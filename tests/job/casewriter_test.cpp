@@ -1,5 +1,7 @@
 #include "job/casefile.h"
 #include "job/casewriter.h"
+#include "joining/jobfit.h"
+#include "numbertext/numbertext.h"
 #include "job/escape.h"
 #include "job/jobfields.h"
 
@@ -87,6 +89,8 @@ MainFieldSet EveryFieldSet()
             *text = field.kind == JobFieldKind::Number ? std::to_string(field.row) + ".25"
                                                        : field.key + " text";
     job.dfnFactor_sum = "";
+    // A fit's keys must make a fit; a job with one has tests of its own.
+    PutFitKeys(FitKeys{}, job);
     job.cbTempDiff = true;
     job.cmbType = 1;
     job.rbCO2 = true;
@@ -127,6 +131,88 @@ TEST(CaseWriter, HeaderFirstThenLfEndedLinesInTableOrder)
     EXPECT_EQ(text.find("dfnFactor_sum"), std::string::npos);
     EXPECT_NE(text.find("\ndfnWeight=\n"), std::string::npos);
     EXPECT_TRUE(text.ends_with("rbHorizontal=0\nrbVertical=1\ncbShrinkage=1\ncbTempDiff=0\n"));
+}
+
+// A fit's keys stand in place of the dimensions it fills on the job's road;
+// reading the file fills them again.
+TEST(CaseWriter, AFitInPlaceOfTheDimensionsItFills)
+{
+    SetDecimalSeparator('.');
+    MainFieldSet job = DefaultCaseFields();
+    job.cbTempDiff = true;
+    job.dfnStartingDimension = "12";
+    job.dfnStartingDimensionShrink = "50.059";
+    job.dfnFinalDimensionSchrink = "49.96";
+    job.fitNominal = "50";
+    job.fitClearance = "0,04";
+    job.fitHole = "H7";
+    job.fitShaftUpper = "59";
+    job.fitShaftLower = "43";
+    const std::string text = CaseFileText(job);
+    EXPECT_EQ(text.find("dfnStartingDimensionShrink"), std::string::npos);
+    EXPECT_EQ(text.find("dfnFinalDimensionSchrink"), std::string::npos);
+    EXPECT_EQ(text.find("fitShaft="), std::string::npos);
+    EXPECT_NE(text.find("\ndfnStartingDimension=12\n"), std::string::npos);
+    EXPECT_NE(text.find("\nfitNominal=50\nfitClearance=0.04\nfitHole=H7\nfitShaftUpper=59\n"
+                        "fitShaftLower=43\n"),
+              std::string::npos);
+
+    const CaseFile read = ParseCaseFile(text);
+    ASSERT_FALSE(read.error) << read.error->message;
+    EXPECT_EQ(read.fields.dfnStartingDimensionShrink, "50.059");
+    EXPECT_EQ(read.fields.dfnFinalDimensionSchrink, "49.96");
+    EXPECT_EQ(read.fields.fitClearance, "0.04");
+    EXPECT_EQ(CaseFileText(read.fields), text);
+}
+
+struct FitFault {
+    const char* name;
+    const char* text;
+    int line;
+    const char* message;
+};
+
+void PrintTo(const FitFault& fault, std::ostream* out)
+{
+    *out << fault.name;
+}
+
+class FitFaults : public testing::TestWithParam<FitFault> {};
+
+TEST_P(FitFaults, RefuseTheCaseNamingTheLine)
+{
+    const FitFault& c = GetParam();
+    const CaseFile read = ParseCaseFile(c.text);
+    ASSERT_TRUE(read.error);
+    EXPECT_EQ(read.error->line, c.line);
+    EXPECT_EQ(read.error->message, c.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FitFaults,
+    testing::Values(
+        FitFault{"dimension_the_fit_fills", "cbShrinkage=1\ndfnStartingDimension=50\nfitNominal=50\n"
+                 "fitHole=H7\nfitShaft=s6\n", 5,
+                 "dfnStartingDimension cannot be given with a fit: the fit fills it"},
+        FitFault{"wanted_dimension_the_fit_fills", "cbTempDiff=1\nfitNominal=50\nfitHole=H7\n"
+                 "fitShaft=s6\ndfnFinalDimensionSchrink=49.9\n", 5,
+                 "dfnFinalDimensionSchrink cannot be given with a fit: the fit fills it"},
+        FitFault{"no_shaft", "cbShrinkage=1\nfitNominal=50\nfitHole=H7\n", 3,
+                 "the fit needs fitShaft, or fitShaftUpper and fitShaftLower"},
+        FitFault{"no_nominal", "fitHole=H7\nfitShaft=s6\ncbShrinkage=1\n", 2,
+                 "the fit needs fitNominal, its nominal size in mm"}),
+    [](const testing::TestParamInfo<FitFault>& info) { return info.param.name; });
+
+// A dimension the fit does not fill on the road, and an empty one as a CSV
+// column gives it, stand beside the fit.
+TEST(CaseReader, AFitKeepsTheOtherRoadsDimensions)
+{
+    const CaseFile read = ParseCaseFile("cbShrinkage=1\ndfnStartingDimension=\n"
+                                        "dfnStartingDimensionShrink=80\nfitNominal=50\n"
+                                        "fitHole=H7\nfitShaft=s6\n");
+    ASSERT_FALSE(read.error) << read.error->message;
+    EXPECT_EQ(read.fields.dfnStartingDimension, "50.059");
+    EXPECT_EQ(read.fields.dfnStartingDimensionShrink, "80");
 }
 
 TEST(CaseWriter, ARowInUseAfterEmptyRowsKeepsThemAll)

@@ -159,17 +159,6 @@ INSTANTIATE_TEST_SUITE_P(
         MeasuredCase{"no_measured_data", Road(false), Verdict(true, "-179"), Measured(false, ""),
                      false, false, std::nullopt, ""}));
 
-TEST(JoiningWords, RunFirstThenMeasured)
-{
-    JoiningAnswer run;
-    JoiningAnswer measured;
-    EXPECT_EQ(JoiningWords(run, measured), "");
-    measured.words = "Measured data: will not go in: b.";
-    EXPECT_EQ(JoiningWords(run, measured), "Measured data: will not go in: b.");
-    run.words = "Will not go in: a.";
-    EXPECT_EQ(JoiningWords(run, measured), "Will not go in: a. Measured data: will not go in: b.");
-}
-
 // The road a new user takes: C45, Ø50 H7/s6, a liquid nitrogen bath. The
 // calculation finds a temperature the bath reaches; the measured data say
 // the shaft never gets small enough.
@@ -205,7 +194,8 @@ TEST(JoiningRoad, H7s6InC45GoesInByTheCalculationButNotByTheMeasuredData)
     EXPECT_TRUE(run.bJoins) << results.dfsRemark;
     EXPECT_TRUE(measured.bAnswered);
     EXPECT_FALSE(measured.bJoins);
-    EXPECT_EQ(JoiningWords(run, measured),
+    EXPECT_EQ(run.words, "");
+    EXPECT_EQ(measured.words,
               "Measured data: will not go in: 49.950 mm is not reached above -196 °C.");
 }
 

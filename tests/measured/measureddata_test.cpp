@@ -192,9 +192,13 @@ TEST(MeasuredData, MissingFilesAreSaid)
     const MeasuredData data = ReadMeasuredData("/nonexistent-folder");
     EXPECT_TRUE(data.curves.curves.empty());
     ASSERT_EQ(data.problems.size(), 2u);
-    EXPECT_EQ(data.problems[0], "reference-curves.csv cannot be read from "
-                                "\"/nonexistent-folder/reference-curves.csv\": "
-                                "the file does not exist");
+#ifdef _WIN32
+    const std::string missing = "\"/nonexistent-folder\\reference-curves.csv\": ";
+#else
+    const std::string missing = "\"/nonexistent-folder/reference-curves.csv\": ";
+#endif
+    EXPECT_EQ(data.problems[0],
+              "reference-curves.csv cannot be read from " + missing + "the file does not exist");
 
     DataFileLookup nowhere;
     nowhere.looked = {"/a/reference-curves.csv", "/b/reference-curves.csv"};

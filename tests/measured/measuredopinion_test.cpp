@@ -2,7 +2,9 @@
 
 #include "shippeddata.h"
 
+#include "materials/productlookup.h"
 #include "measured/measuredopinion.h"
+#include "numbertext/numbertext.h"
 #include "measured/measuredview.h"
 #include "support/undermark.h"
 
@@ -24,7 +26,8 @@ const ReferenceCurve& Curve(const std::string& name)
 }
 
 // A 1500 g part in a LIN bath with a standing 900 l vessel at 2 bar, made of
-// the products of the list with the shares given.
+// the products of the list with the shares given, each row holding its
+// product's values as a pick writes them.
 MainFieldSet PartOf(const std::vector<std::pair<std::string, std::string>>& rows)
 {
     MainFieldSet main;
@@ -32,6 +35,13 @@ MainFieldSet PartOf(const std::vector<std::pair<std::string, std::string>>& rows
     for (std::size_t i = 0; i < rows.size(); ++i) {
         main.dfsProd[i] = rows[i].first;
         main.dfnFactor[i] = rows[i].second;
+        const int found = FindProduct(ShippedMaterials(), rows[i].first);
+        if (found >= 0) {
+            const auto row = static_cast<std::size_t>(found);
+            main.dfnKrimp[i] = NumberToText(ShippedMaterials().Krimp[row]);
+            main.dfnDens[i] = NumberToText(ShippedMaterials().Densiteit[row]);
+            main.dfnWarmte[i] = NumberToText(ShippedMaterials().WarmteInhoud[row]);
+        }
     }
     main.dfnWeight = "1500";
     main.dfnPressure = "2";
@@ -320,6 +330,20 @@ TEST(MeasuredOpinion, WritesWithTheRunsDecimalMark)
         OpinionOf(Shrinking(PartOf({{"C45 (1.0503)", "60"}, {"6061-T6", "40"}}), "20", "-196"));
     EXPECT_EQ(opinion.dfnShrink, "99,73");
     EXPECT_EQ(opinion.dfnHeat, "166,814");
+}
+
+// The run scales by the row's own values, and so does the opinion: a row
+// opened from a file may hold other values than the list under its name.
+TEST(MeasuredMix, ScalesByTheRowsOwnValues)
+{
+    UnderMark mark('.');
+    MainFieldSet main = PartOf({{"6061-T6", "100"}});
+    const MeasuredMix listed = MixOf(main);
+    main.dfnKrimp[0] = NumberToText(ReadFieldNumber(main.dfnKrimp[0]).value() * 2);
+    const MeasuredMix doubled = MixOf(main);
+    ASSERT_TRUE(listed.bStrain && doubled.bStrain);
+    EXPECT_NEAR(doubled.StrainAt(77.0), 2 * listed.StrainAt(77.0), 1e-12);
+    EXPECT_NEAR(doubled.strainPerKelvin, 2 * listed.strainPerKelvin, 1e-15);
 }
 
 // Data files a user has damaged: every material they no longer serve says

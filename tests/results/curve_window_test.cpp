@@ -21,6 +21,8 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include "startup/fonts.h"
+
 #include <QtTest>
 
 #include <cmath>
@@ -97,6 +99,9 @@ class CurveWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The windows measure their texts in the face the program itself loads.
+    void initTestCase() { InstallFontFallbacks(); }
+
     void init() { SetDecimalSeparator('.'); }
     void cleanup() { SetDecimalSeparator('.'); }
 

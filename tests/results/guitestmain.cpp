@@ -1,3 +1,5 @@
+#include "startup/fonts.h"
+
 #include <QGuiApplication>
 
 #include <gtest/gtest.h>
@@ -8,6 +10,8 @@ int main(int argc, char** argv)
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    // Pages are measured in the face the program itself loads.
+    InstallFontFallbacks();
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

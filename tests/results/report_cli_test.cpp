@@ -138,6 +138,30 @@ TEST_F(ReportCommand, WritesThePageThePrinterGets)
     EXPECT_TRUE(FindPhrase(words, "Liquid Nitrogen"));
 }
 
+// A case that gives a fit prints the fit's line in the band below the
+// header, and the measured data's words where they say it will not go in.
+TEST_F(ReportCommand, PrintsTheFitLineAndWords)
+{
+    QByteArray text(kCase);
+    text.replace("dfnStartingDimension=100", "fitNominal=50\nfitHole=H7\nfitShaft=s6");
+    text.replace("dfsProd1=Steel C45", "dfsProd1=C45 (1.0503)");
+    const QString casePath = Write("case.txt", text);
+    const QString out = m_dir.filePath("report.pdf");
+    const CliRun run = Cli({"--decimal-separator=.", casePath, "-o", out});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+
+    const auto words = ReadPdfWords(out);
+    const auto line = FindPhrase(words, QString::fromUtf8("Ø50 H7/s6 · interference 0.018 to "
+                                                          "0.059 mm · joining clearance 0.050 mm "
+                                                          "· clearance at joining"));
+    ASSERT_TRUE(line) << AllText(words).toStdString();
+    EXPECT_NEAR(line->xMinCm, 2.0, 0.05);
+    const auto body = FindPhrase(words, "Project Parameters");
+    ASSERT_TRUE(body);
+    EXPECT_LT(line->yMinCm, body->yMinCm);
+    EXPECT_TRUE(FindPhrase(words, "50.059 mm"));
+}
+
 TEST_F(ReportCommand, CommaLocale)
 {
     QByteArray text(kCase);

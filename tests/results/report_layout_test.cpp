@@ -499,3 +499,43 @@ INSTANTIATE_TEST_SUITE_P(
                     WeightCase{'.', "12 kg", ""}, WeightCase{',', "abc", ""}));
 
 } // namespace
+
+// A job's fit prints in the band between the header and the body: its line,
+// then each model's words in bold; nothing of the Parts moves.
+TEST(ReportLayout, FitInTheBandBelowTheHeader)
+{
+    ReportInput input = FullestReport();
+    input.fitLine = "Ø50 H7/s6 · interference 0.018 to 0.059 mm · joining clearance 0.050 mm";
+    input.joiningWords = {"Will not go in: this installation does not reach the -205 °C needed.",
+                          "Measured data: will not go in: 49.950 mm is not reached above -196 °C."};
+    const RecordingCanvas withFit = Print(input);
+    const RecordingCanvas without = Print(FullestReport());
+
+    const auto line = withFit.Find(QString::fromStdString(input.fitLine));
+    ASSERT_TRUE(line);
+    EXPECT_NEAR(line->xCm, 2.0, kOneTwipCm);
+    EXPECT_NEAR(line->yCm, 4.2, kOneTwipCm);
+    EXPECT_FALSE(line->bold);
+    for (std::size_t i = 0; i < input.joiningWords.size(); ++i) {
+        const auto words = withFit.Find(QString::fromStdString(input.joiningWords[i]));
+        ASSERT_TRUE(words) << i;
+        EXPECT_NEAR(words->yCm, 4.6 + 0.4 * static_cast<double>(i), kOneTwipCm);
+        EXPECT_TRUE(words->bold);
+        EXPECT_FALSE(words->underline);
+    }
+    // Below the header's last line and the logo, above the body.
+    EXPECT_GT(line->yCm, withFit.Find(QString("Email ") + Maker::Email)->yCm + 0.4);
+    EXPECT_GT(line->yCm * 567.0, withFit.pictures.front().bottom());
+    EXPECT_LT(withFit.Find(QString::fromStdString(input.joiningWords[1]))->yCm + 0.4, 5.5);
+
+    // Everything else lands exactly as without a fit.
+    ASSERT_EQ(withFit.texts.size(), without.texts.size() + 3);
+    for (std::size_t i = 0; i < without.texts.size(); ++i) {
+        const auto& a = without.texts[i];
+        const auto& b = withFit.texts[i < 7 ? i : i + 3];
+        EXPECT_EQ(a.text, b.text);
+        EXPECT_EQ(a.xCm, b.xCm) << a.text.toStdString();
+        EXPECT_EQ(a.yCm, b.yCm) << a.text.toStdString();
+        EXPECT_EQ(a.bold, b.bold) << a.text.toStdString();
+    }
+}

@@ -5,6 +5,7 @@
 #include "results/frmresults.h"
 #include "results/printresults.h"
 #include "results/resultfieldtext.h"
+#include "startup/fonts.h"
 #include "numbertext/numbertext.h"
 
 #include <QGroupBox>
@@ -95,6 +96,9 @@ class ResultsWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The windows measure their texts in the face the program itself loads.
+    void initTestCase() { InstallFontFallbacks(); }
+
     void init() { SetDecimalSeparator('.'); }
 
     void window()
@@ -357,6 +361,45 @@ private slots:
         QVERIFY(window.findChild<QLineEdit*>("dfnShrink")->toolTip().isEmpty());
         QVERIFY(window.findChild<QLineEdit*>("dfnHeat")->toolTip().isEmpty());
         QVERIFY(line->text().isEmpty());
+    }
+
+    void fitLineAndRedWordsInTheBandBelow()
+    {
+        frmResults window(nullptr, false);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* line = window.findChild<QLabel*>("lblFit");
+        auto* words = window.findChild<QLabel*>("lblJoining");
+        QVERIFY(line != nullptr && words != nullptr);
+        QCOMPARE(line->geometry(), Twips(2535, 5850, 5760, 255));
+        QCOMPARE(words->geometry(), Twips(2535, 6105, 5760, 315));
+        QVERIFY(words->wordWrap());
+        QCOMPARE(words->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QVERIFY(line->text().isEmpty() && words->text().isEmpty());
+
+        const std::string fit = "\u00d850 H7/s6";
+        window.ShowFit(fit, {"Will not go in: a.", "Measured data: will not go in: b."});
+        QCOMPARE(line->text(), QString::fromStdString(fit));
+        QVERIFY(line->toolTip().isEmpty());
+        QCOMPARE(words->text(), QString("Will not go in: a. Measured data: will not go in: b."));
+        ReportInput report = window.PrintedReport();
+        QCOMPARE(report.fitLine, fit);
+        QCOMPARE(report.joiningWords.size(), std::size_t(2));
+
+        // Too long for the band: cut with an ellipsis, whole in the tool tip.
+        const std::string longer =
+            fit + " \u00b7 interference 0.018 to 0.059 mm \u00b7 joining clearance 0.050 mm \u00b7 "
+                  "clearance at joining 0.129 mm" + std::string(80, 'x');
+        window.ShowFit(longer, {});
+        QVERIFY(line->text().endsWith(QChar(0x2026)));
+        QCOMPARE(line->toolTip(), QString::fromStdString(longer));
+        QVERIFY(line->fontMetrics().horizontalAdvance(line->text()) <= line->width());
+        QVERIFY(words->text().isEmpty());
+
+        // A run starts from the loaded state, without the last fit's lines.
+        window.ShowAfterLoad(false);
+        QVERIFY(line->text().isEmpty() && line->toolTip().isEmpty());
+        QVERIFY(window.PrintedReport().fitLine.empty());
     }
 
     void failedRunThenGoodRunWhileOpen()

@@ -6,6 +6,7 @@
 #include "startup/dlgabouttervalon.h"
 #include "numbertext/numbertext.h"
 #include "wizard/frmmain.h"
+#include "wizard/mainmenu.h"
 #include "wizard/tabcontrol.h"
 
 #include <QApplication>
@@ -14,6 +15,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -184,14 +187,19 @@ void MainWindowTest::captionsAndPlaces()
 {
     frmMain window;
     QCOMPARE(window.windowTitle(), QStringLiteral("Tervalon - Cryogenic Shrinkage"));
-    QCOMPARE(window.size(), QSize(9330 / 15, 6570 / 15));
+    // The menu bar stands above the tab control and the window grows by it;
+    // places below it count from the tab control.
+    const int menu = window.Menu().Bar()->height();
+    QCOMPARE(window.size(), QSize(9330 / 15, 6570 / 15 + menu));
     const QStringList captions{"Customer",   " Product",    " Temperature",
                                " Shrinkage", " Production", " Installation"};
     for (int tab = 0; tab < captions.size(); ++tab) {
         QCOMPARE(window.SSTab1()->TabCaption(tab), captions[tab]);
     }
-    QCOMPARE(Child<QWidget>(&window, "SSTab1")->geometry(), QRect(8, 8, 611, 425));
-    QCOMPARE(Child<QPushButton>(&window, "pbBereken")->geometry(), QRect(160, 400, 145, 25));
+    const QRect tabs = Child<QWidget>(&window, "SSTab1")->geometry();
+    QCOMPARE(tabs, QRect(8, 8 + menu, 611, 425));
+    QCOMPARE(Child<QPushButton>(&window, "pbBereken")->geometry().translated(-tabs.topLeft()),
+             QRect(160 - 8, 400 - 8, 145, 25));
     QCOMPARE(Child<QGroupBox>(&window, "frameTank")->title(), QStringLiteral("Vessel Parameters"));
     QCOMPARE(Field(&window, "dfnPressure")->geometry(), QRect(120, 16, 49, 19));
     QCOMPARE(Field(&window, "dfnFactor1")->width(), 53);
@@ -742,6 +750,11 @@ void MainWindowTest::closingTheMainWindowClosesTheOthers()
     QPointer<frmResults> results = window->ResultsWindow();
     QVERIFY(results->isVisible());
 
+    // The typed job was never saved: leaving asks first, and Discard lets it go.
+    QTimer::singleShot(0, [] {
+        if (auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            question->button(QMessageBox::Discard)->click();
+    });
     QVERIFY(window->close());
     DiscardClosedWindows();
     QVERIFY(results.isNull());

@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
@@ -146,7 +147,14 @@ void TypicalRoadTest::shrinkageFromIntroToResults()
     QCOMPARE(measured->text(),
              QString::fromUtf8("Measured data: 99.71 mm \u2014 less shrinkage than shown"));
 
-    main.close();
+    // The job typed is not saved: leaving asks, and Discard lets it go.
+    auto asked = std::make_shared<QString>();
+    WhenModal<QMessageBox>(&main, [asked](QMessageBox& question) {
+        *asked = question.text();
+        question.button(QMessageBox::Discard)->click();
+    });
+    QVERIFY(main.close());
+    QCOMPARE(*asked, QStringLiteral("Save changes to Untitled?"));
 }
 
 QTEST_MAIN(TypicalRoadTest)

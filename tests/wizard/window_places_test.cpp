@@ -9,10 +9,12 @@
 #include "startup/dlgintro.h"
 #include "startup/startupsequence.h"
 #include "wizard/frmmain.h"
+#include "wizard/mainmenu.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -80,7 +82,8 @@ private slots:
         QCOMPARE(introFrame, TwipsPoint(5445, 3360));
         QCOMPARE(introClient, QSize(589, 440));
         QCOMPARE(mainWindow.frameGeometry().topLeft(), TwipsPoint(5280, 3375));
-        QCOMPARE(mainWindow.size(), QSize(622, 438));
+        // Grown by the menu bar above the tab control.
+        QCOMPARE(mainWindow.size(), QSize(622, 438 + mainWindow.Menu().Bar()->height()));
     }
 
     void aboutBoxIsCentredOnItsOwnersFrame()

@@ -5,6 +5,8 @@
 #include "job/csv.h"
 #include "job/csvinput.h"
 #include "job/escape.h"
+#include "joining/jobfit.h"
+#include "fitcalc.h"
 #include "measuredoutput.h"
 #include "output.h"
 #include "planoutput.h"
@@ -14,6 +16,7 @@
 #include "engine/pagechecks.h"
 #include "plan/plantexts.h"
 
+#include <algorithm>
 #include <array>
 #include <iostream>
 #include <string>
@@ -124,15 +127,18 @@ int RunOneCase(const std::string& path, const std::string& text, bool measured,
             AppendLine(out, "main." + after[i].first, *after[i].second);
     if (error)
         AppendLine(out, "error", error->message);
+    std::optional<MeasuredOpinion> opinion;
     if (measured) {
-        const MeasuredOpinion opinion = OpinionOn(main, error.has_value());
-        const auto cells = MeasuredCells(opinion);
+        opinion = OpinionOn(main, error.has_value());
+        const auto cells = MeasuredCells(*opinion);
         // Each figure only where it could be had; the note always.
         for (std::size_t i = 0; i < cells.size(); ++i)
             if (!cells[i].empty() || i + 1 == cells.size())
                 AppendLine(out, kMeasuredColumns[i], cells[i]);
     }
-    // The plan leaves the exit status to the run.
+    for (const auto& [name, value] : FitCalcFields(main, results, error.has_value(), opinion))
+        AppendLine(out, name, value);
+    // The plan comes last and leaves the exit status to the run.
     for (const auto& [name, value] : PlanLinesFor(main, results, error.has_value()))
         AppendLine(out, name, value);
 
@@ -225,6 +231,18 @@ int RunCsvCases(const std::string& path, bool measured,
     if (measured)
         for (std::string_view name : kMeasuredColumns)
             out += ',', AppendCsvCell(out, name);
+    // Batches that give no fit keep the columns they always had.
+    const bool fitColumns = std::any_of(header.cells.begin(), header.cells.end(),
+                                        [](const std::string& name) { return IsFitKey(name); });
+    const std::size_t fitColumnCount =
+        kFitColumns.size() + (measured ? kMeasuredFitColumns.size() : 0);
+    if (fitColumns) {
+        for (std::string_view name : kFitColumns)
+            out += ',', AppendCsvCell(out, name);
+        if (measured)
+            for (std::string_view name : kMeasuredFitColumns)
+                out += ',', AppendCsvCell(out, name);
+    }
     const bool plan = HeaderAsksForPlan(header.cells);
     if (plan)
         for (std::string_view name : kPlanColumns)
@@ -263,6 +281,8 @@ int RunCsvCases(const std::string& path, bool measured,
             AppendCsvCell(out, fault->message);
             if (measured)
                 out.append(kMeasuredColumns.size(), ',');
+            if (fitColumns)
+                out.append(fitColumnCount, ',');
             if (plan)
                 out.append(kPlanColumns.size(), ',');
         } else {
@@ -275,11 +295,17 @@ int RunCsvCases(const std::string& path, bool measured,
                 ++notRun;
                 AppendCsvCell(out, calculationError->message);
             }
+            std::optional<MeasuredOpinion> opinion;
             if (measured) {
-                const MeasuredOpinion opinion = OpinionOn(main, calculationError.has_value());
-                for (std::string_view cell : MeasuredCells(opinion))
+                opinion = OpinionOn(main, calculationError.has_value());
+                for (std::string_view cell : MeasuredCells(*opinion))
                     out += ',', AppendCsvCell(out, cell);
             }
+            if (fitColumns)
+                for (const std::string& cell : FitCalcCells(
+                         FitCalcFields(main, results, calculationError.has_value(), opinion),
+                         measured))
+                    out += ',', AppendCsvCell(out, cell);
             if (plan)
                 for (const std::string& cell :
                      PlanCellsFor(main, results, calculationError.has_value()))

@@ -1,10 +1,13 @@
 #include "arguments.h"
 #include "casecommand.h"
 #include "commands.h"
+#include "measuredoutput.h"
 #include "offscreen.h"
 #include "output.h"
 
 #include "engine/calculation.h"
+#include "joining/jobfit.h"
+#include "joining/jobjoining.h"
 #include "results/reportpage.h"
 #include "results/resultslogo.h"
 
@@ -57,6 +60,18 @@ int RunReportCommand(std::span<const std::string_view> args)
                 c = ' ';
         std::cerr << "cryoshrink-cli report: no report, the calculation failed: " << reason << "\n";
         return 1;
+    }
+    // The job's fit as the results window prints it: its line, and the
+    // words of the run and of the measured data where the part will not go in.
+    if (HasFit(input.main)) {
+        const MeasuredSources& sources = ProgramMeasuredSources();
+        const MeasuredOpinion opinion =
+            MeasuredOpinionOf(input.main, false, sources.list, sources.data);
+        if (const std::optional<JobJoining> joining =
+                JoiningOfJob(input.main, input.results, false, opinion)) {
+            input.fitLine = joining->line;
+            input.joiningWords = joining->Words();
+        }
     }
 
     const auto application = OffscreenApplication("cryoshrink-cli report: ");
