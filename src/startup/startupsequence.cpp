@@ -1,5 +1,6 @@
 #include "startup/startupsequence.h"
 
+#include "startup/afterfirstpaint.h"
 #include "startup/desktopidentity.h"
 #include "startup/dlgintro.h"
 #include "startup/fonts.h"
@@ -38,6 +39,10 @@ bool ShowIntro(frmMain& mainWindow, std::optional<bool> shrinkage)
         if (auto* choice = intro.findChild<QCheckBox*>(*shrinkage ? QStringLiteral("cbShrinkage")
                                                                   : QStringLiteral("cbTempDiff")))
             choice->setChecked(true);
+    // The pages are built while the user reads the terms; a Next that comes
+    // first builds them itself, as the main window shows.
+    if (!mainWindow.PagesBuilt())
+        AfterFirstPaint(intro, mainWindow, [&mainWindow] { mainWindow.BuildPages(); });
     return intro.exec() == QDialog::Accepted;
 }
 
@@ -48,10 +53,10 @@ int Main(const QString& file)
     UseWindowFontEverywhere();
     SetDesktopIdentity();
 
-    // Loaded and first activated, but never seen before the intro hands over:
-    // showing and hiding it at once would only flash it on screen.
-    frmMain mainWindow;
-    mainWindow.Activate();
+    // Never seen before the intro hands over: showing and hiding it at once
+    // would only flash it on screen. The intro needs it as its owner, not
+    // its pages, so the intro comes up first.
+    frmMain mainWindow(nullptr, frmMain::Build::FrameOnly);
 
     if (!ShowIntro(mainWindow, file.isEmpty() ? std::nullopt : ShrinkageOfFile(file))) {
         return 0;

@@ -47,14 +47,31 @@ QRadioButton* AddOption(QWidget* parent, const char* name, const QString& captio
 
 } // namespace
 
-frmMain::frmMain(QWidget* parent)
-    : QWidget(parent, Qt::Window), m_imgTrue(CompleteMark()), m_imgFalse(IncompleteMark())
+frmMain::frmMain(QWidget* parent, Build build) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tervalon - Cryogenic Shrinkage"));
     setFont(TahomaFont());
     m_planLink = new PlanLink(this);
     PlaceFrame(this, QPoint(Twips(5280), Twips(3375)), QSize(Twips(9330), Twips(6570)));
+
+    m_cbShrinkage = new QCheckBox(QStringLiteral("Calculate a Shrinkage"), this);
+    m_cbShrinkage->setObjectName(QStringLiteral("cbShrinkage"));
+    m_cbShrinkage->hide();
+    m_cbTempDiff = new QCheckBox(QStringLiteral("Calculate a Temperature Difference"), this);
+    m_cbTempDiff->setObjectName(QStringLiteral("cbTempDiff"));
+    m_cbTempDiff->hide();
+
+    if (build == Build::Complete)
+        BuildPages();
+}
+
+void frmMain::BuildPages()
+{
+    if (PagesBuilt())
+        return;
+    m_imgTrue = CompleteMark();
+    m_imgFalse = IncompleteMark();
 
     m_SSTab1 = new TabControl(this);
     m_SSTab1->setObjectName(QStringLiteral("SSTab1"));
@@ -77,13 +94,6 @@ frmMain::frmMain(QWidget* parent)
     KeepInSight(m_pbBereken);
     connect(m_pbBereken, &QPushButton::clicked, this, &frmMain::pbBereken_Click);
 
-    m_cbShrinkage = new QCheckBox(QStringLiteral("Calculate a Shrinkage"), this);
-    m_cbShrinkage->setObjectName(QStringLiteral("cbShrinkage"));
-    m_cbShrinkage->hide();
-    m_cbTempDiff = new QCheckBox(QStringLiteral("Calculate a Temperature Difference"), this);
-    m_cbTempDiff->setObjectName(QStringLiteral("cbTempDiff"));
-    m_cbTempDiff->hide();
-
     m_borderRightBottom = QSize(width() - m_SSTab1->geometry().right() - 1,
                                 height() - m_SSTab1->geometry().bottom() - 1);
 
@@ -95,6 +105,14 @@ frmMain::frmMain(QWidget* parent)
 
     m_job = new JobFile(*this);
     m_menu = new MainMenu(*this, *m_job);
+}
+
+void frmMain::setVisible(bool visible)
+{
+    // Never seen without its pages, however early it is shown.
+    if (visible)
+        BuildPages();
+    QWidget::setVisible(visible);
 }
 
 frmMain::~frmMain() = default;
@@ -319,6 +337,8 @@ void frmMain::HideTabs()
 
 void frmMain::Activate()
 {
+    if (!PagesBuilt())
+        return;
     m_SSTab1->SetTabAvailable(TabCustomer, true);
     m_SSTab1->SetTabAvailable(TabProduct, true);
     if (m_cbShrinkage->isChecked()) {
@@ -442,7 +462,8 @@ void frmMain::showEvent(QShowEvent* event)
 
 void frmMain::closeEvent(QCloseEvent* event)
 {
-    if (!m_job->MayLeave()) {
+    // Before its pages there is no job to keep.
+    if (m_job != nullptr && !m_job->MayLeave()) {
         event->ignore();
         return;
     }

@@ -53,9 +53,20 @@ public:
         TabInstallation
     };
 
+    // How much the constructor builds: the whole window, or only what the
+    // intro needs of it (the frame and the two hidden boxes of the choice),
+    // its pages to follow with BuildPages().
+    enum class Build { Complete, FrameOnly };
+
     // Builds the window and runs its load; the window stays hidden.
-    explicit frmMain(QWidget* parent = nullptr);
+    explicit frmMain(QWidget* parent = nullptr, Build build = Build::Complete);
     ~frmMain() override;
+
+    // Builds the pages, the menu bar and the job and runs the load, once;
+    // showing the window builds them first if nothing did before.
+    void BuildPages();
+    bool PagesBuilt() const { return m_SSTab1 != nullptr; }
+    void setVisible(bool visible) override;
 
     // ---- The job in the window: frmmain_job.cpp ----------------------------
     // Every input as text, as the engine, the report and Save read them.
@@ -73,7 +84,8 @@ public:
 
     // Tabs 1 to 5 unavailable.
     void HideTabs();
-    // What becoming the active window does to the tabs.
+    // What becoming the active window does to the tabs; nothing before the
+    // pages are built.
     void Activate();
 
     // The intro's choice, never visible.

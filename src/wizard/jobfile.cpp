@@ -53,9 +53,10 @@ JobFile::JobFile(frmMain& window)
     connect(window.Plan(), &PlanLink::InputsChanged, this, &JobFile::UpdateTitle);
     window.installEventFilter(this);
     window.setAcceptDrops(true);
-    // A field that takes dropped text would take the file's name instead.
+    // A field that takes dropped text would take the file's name instead;
+    // a window the main window owns (the intro) keeps its own drops.
     for (QWidget* child : window.findChildren<QWidget*>())
-        if (child->acceptDrops())
+        if (child->acceptDrops() && child->window() == &window)
             child->installEventFilter(this);
 }
 

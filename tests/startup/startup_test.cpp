@@ -1,5 +1,9 @@
 // The start-up sequence, the intro dialog and the About box.
 
+#include "fileio/writefile.h"
+#include "files/pathtext.h"
+#include "job/casewriter.h"
+#include "job/jobfields.h"
 #include "startup/artwork.h"
 #include "startup/desktopidentity.h"
 #include "startup/dlgabouttervalon.h"
@@ -12,21 +16,31 @@
 #include "startup/removeclosemenu.h"
 #include "startup/startupsequence.h"
 #include "wizard/frmmain.h"
+#include "wizard/jobfile.h"
 #include "wizard/tabcontrol.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
+#include <QUrl>
 #include <QtTest/qtestspontaneevent.h>
 
 #include <functional>
@@ -80,6 +94,106 @@ void Click(QWidget* widget)
     QTest::mouseClick(widget, Qt::LeftButton);
 }
 
+// What a widget shows of itself in words.
+QString TextOf(const QObject* object)
+{
+    if (auto* button = qobject_cast<const QAbstractButton*>(object))
+        return button->text() + (button->isChecked() ? QStringLiteral(" [x]") : QString());
+    if (auto* line = qobject_cast<const QLineEdit*>(object))
+        return line->text();
+    if (auto* edit = qobject_cast<const QPlainTextEdit*>(object))
+        return edit->toPlainText();
+    if (auto* label = qobject_cast<const QLabel*>(object))
+        return label->text();
+    if (auto* frame = qobject_cast<const QGroupBox*>(object))
+        return frame->title();
+    if (auto* list = qobject_cast<const QComboBox*>(object))
+        return list->currentText();
+    if (auto* action = qobject_cast<const QAction*>(object))
+        return action->text() + (action->isEnabled() ? QString() : QStringLiteral(" (off)"));
+    return {};
+}
+
+// The main window as the user meets it: every object it owns in order, with
+// its class, name, place, state and text, the tabs, the focus chain and the
+// title.
+QStringList Portrait(frmMain& window)
+{
+    QStringList lines{window.windowTitle(),
+                      QStringLiteral("%1,%2 %3x%4 min %5x%6")
+                          .arg(window.x())
+                          .arg(window.y())
+                          .arg(window.width())
+                          .arg(window.height())
+                          .arg(window.minimumWidth())
+                          .arg(window.minimumHeight())};
+    for (QObject* object : window.findChildren<QObject*>()) {
+        auto* widget = qobject_cast<QWidget*>(object);
+        if (widget != nullptr && widget->window() != &window)
+            continue;
+        QString line = QString::fromLatin1(object->metaObject()->className()) + QLatin1Char(' ') +
+                       object->objectName() + QLatin1Char(' ') + TextOf(object);
+        if (widget != nullptr) {
+            const QRect box = widget->geometry();
+            line += QStringLiteral(" %1,%2 %3x%4 %5%6%7")
+                        .arg(box.x())
+                        .arg(box.y())
+                        .arg(box.width())
+                        .arg(box.height())
+                        .arg(widget->isVisible() ? "seen" : "unseen")
+                        .arg(widget->isEnabled() ? "" : " off")
+                        .arg(widget->toolTip().isEmpty() ? QString()
+                                                         : QStringLiteral(" tip ") +
+                                                               widget->toolTip());
+        }
+        lines << line;
+    }
+    TabControl* tabs = window.SSTab1();
+    lines << QStringLiteral("current tab %1").arg(tabs->CurrentIndex());
+    for (int tab = 0; tab < tabs->Count(); ++tab)
+        lines << QStringLiteral("tab %1 %2 %3")
+                     .arg(tabs->TabCaption(tab))
+                     .arg(tabs->IsTabAvailable(tab) ? "available" : "unavailable")
+                     .arg(window.IsPageComplete(tab) ? "complete" : "incomplete");
+    QString chain = QStringLiteral("focus:");
+    QWidget* next = &window;
+    do {
+        if (next->focusPolicy() != Qt::NoFocus && next->isVisible())
+            chain += QLatin1Char(' ') + next->objectName();
+        next = next->nextInFocusChain();
+    } while (next != &window);
+    lines << chain;
+    lines << QString::fromStdString(CaseFileText(window.FieldSet()));
+    return lines;
+}
+
+struct Meeting {
+    QStringList portrait;
+    QImage face;
+    bool builtAtNext = false;
+};
+
+// The intro over `window`, its terms accepted, the choice ticked and Next
+// pressed, either at once or once the pages stand; then the main window as
+// it is handed over.
+Meeting MeetMainWindow(frmMain& window, const QString& choice, bool waitForPages)
+{
+    Meeting meeting;
+    WhenIntroIsUp([&](dlgIntro* intro) {
+        if (waitForPages)
+            QTRY_VERIFY(window.PagesBuilt());
+        Click(Button(intro, "OKButton"));
+        Click(Box(intro, qPrintable(choice)));
+        meeting.builtAtNext = window.PagesBuilt();
+        Click(Button(intro, "pbNext"));
+    });
+    if (!ShowIntro(window))
+        return meeting;
+    meeting.portrait = Portrait(window);
+    meeting.face = window.grab().toImage();
+    return meeting;
+}
+
 } // namespace
 
 class StartupTest : public QObject {
@@ -99,6 +213,11 @@ private slots:
     void enterGoesOnOnceAChoiceIsTicked();
     void introRefusesEveryCloseButItsOwnButtons_data();
     void introRefusesEveryCloseButItsOwnButtons();
+    void theMainWindowBuiltBehindTheIntroIsTheDirectOne_data();
+    void theMainWindowBuiltBehindTheIntroIsTheDirectOne();
+    void declineBeforeThePagesAreBuiltEndsAtOnce();
+    void aFileDroppedOnTheIntroIsNoJob();
+    void mainOpensTheGivenFileOnceTheIntroHandsOver();
     void mainSetsTheDecimalMarkBeforeAnyWindow();
     void aboutBoxShowsTheFixedContent();
     void toolTipsAndMessageBoxesUseTheWindowsFont();
@@ -352,6 +471,134 @@ void StartupTest::introRefusesEveryCloseButItsOwnButtons()
     // The program's own closing still takes it: the main window's unload.
     QVERIFY(mainWindow.close());
     QVERIFY(!intro.isVisible());
+}
+
+void StartupTest::theMainWindowBuiltBehindTheIntroIsTheDirectOne_data()
+{
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<bool>("waitForPages");
+    QTest::newRow("pages built while the terms are read") << "cbShrinkage" << true;
+    QTest::newRow("Next before the pages: shrinkage") << "cbShrinkage" << false;
+    QTest::newRow("Next before the pages: temperature difference") << "cbTempDiff" << false;
+}
+
+// The program builds the main window's pages behind the intro; the window the
+// user is handed is the one built whole before it, to the pixel.
+void StartupTest::theMainWindowBuiltBehindTheIntroIsTheDirectOne()
+{
+    QFETCH(QString, choice);
+    QFETCH(bool, waitForPages);
+    Meeting direct;
+    {
+        frmMain window;
+        window.Activate();
+        direct = MeetMainWindow(window, choice, false);
+    }
+    QVERIFY(!direct.portrait.isEmpty());
+
+    frmMain window(nullptr, frmMain::Build::FrameOnly);
+    QVERIFY(!window.PagesBuilt());
+    QVERIFY(window.findChild<TabControl*>() == nullptr);
+    const Meeting deferred = MeetMainWindow(window, choice, waitForPages);
+    QCOMPARE(deferred.builtAtNext, waitForPages);
+    QVERIFY(window.isVisible());
+    for (qsizetype i = 0; i < qMin(direct.portrait.size(), deferred.portrait.size()); ++i)
+        QCOMPARE(deferred.portrait[i], direct.portrait[i]);
+    QCOMPARE(deferred.portrait.size(), direct.portrait.size());
+    QCOMPARE(deferred.face, direct.face);
+
+    // And it works as the direct one: the road goes on from the Installation
+    // page.
+    Click(Button(&window, "pbPrev6"));
+    QVERIFY(window.SSTab1()->CurrentIndex() !=
+            static_cast<int>(frmMain::TabInstallation));
+}
+
+void StartupTest::declineBeforeThePagesAreBuiltEndsAtOnce()
+{
+    frmMain window(nullptr, frmMain::Build::FrameOnly);
+    ShowCounter counter(&window);
+    bool builtAtDecline = true;
+    WhenIntroIsUp([&](dlgIntro* intro) {
+        builtAtDecline = window.PagesBuilt();
+        Click(Button(intro, "CancelButton"));
+    });
+    QVERIFY(!ShowIntro(window));
+    QVERIFY(!builtAtDecline);
+    QCOMPARE(counter.shows, 0);
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+// The main window takes a case file dropped anywhere on it; the intro,
+// which it owns and which is up while its pages are built, takes none.
+void StartupTest::aFileDroppedOnTheIntroIsNoJob()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("dropped.case"));
+    std::string error;
+    QVERIFY(WriteWholeFile(PathFromText(path.toStdString()),
+                           CaseFileText(DefaultCaseFields()), error));
+    QMimeData file;
+    file.setUrls({QUrl::fromLocalFile(path)});
+
+    frmMain window(nullptr, frmMain::Build::FrameOnly);
+    bool refused = false;
+    WhenIntroIsUp([&](dlgIntro* intro) {
+        QTRY_VERIFY(window.PagesBuilt());
+        Click(Button(intro, "OKButton"));
+        auto* field = intro->findChild<QLineEdit*>(QStringLiteral("dfType"));
+        QDragEnterEvent enter(field->rect().center(), Qt::CopyAction, &file, Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(field, &enter);
+        refused = !enter.isAccepted();
+        Click(Box(intro, "cbTempDiff"));
+        Click(Button(intro, "pbNext"));
+    });
+    QVERIFY(ShowIntro(window));
+    QVERIFY(refused);
+    QCoreApplication::processEvents();
+    QVERIFY(window.Job().Path().isEmpty());
+}
+
+// `cryoshrink FILE`: the file's road is ticked in the intro, and its job is
+// in the main window the intro hands over, however soon Next is pressed.
+void StartupTest::mainOpensTheGivenFileOnceTheIntroHandsOver()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("pump shaft.case"));
+    MainFieldSet job = DefaultCaseFields();
+    job.cbShrinkage = true;
+    job.cbTempDiff = false;
+    job.dfsNaam = "Pump Works";
+    job.dfnTempIn = "20";
+    std::string error;
+    QVERIFY(WriteWholeFile(PathFromText(path.toStdString()), CaseFileText(job), error));
+
+    bool ticked = false;
+    bool builtAtNext = true;
+    QString name;
+    QString title;
+    WhenIntroIsUp([&](dlgIntro* intro) {
+        auto* main = qobject_cast<frmMain*>(intro->parentWidget());
+        builtAtNext = main->PagesBuilt();
+        Click(Button(intro, "OKButton"));
+        ticked = Box(intro, "cbShrinkage")->isChecked();
+        Click(Button(intro, "pbNext"));
+        // Once the program runs on its own: what the window holds, then the
+        // way out, which ends the program.
+        QTimer::singleShot(0, main, [&, main] {
+            name = main->findChild<QLineEdit*>(QStringLiteral("dfsNaam"))->text();
+            title = main->windowTitle();
+            main->close();
+        });
+    });
+    QCOMPARE(Main(path), 0);
+    QVERIFY(ticked);
+    QVERIFY(!builtAtNext);
+    QCOMPARE(name, QStringLiteral("Pump Works"));
+    QVERIFY2(title.startsWith(QStringLiteral("pump shaft.case")), qPrintable(title));
 }
 
 void StartupTest::mainSetsTheDecimalMarkBeforeAnyWindow()
