@@ -17,6 +17,34 @@ constexpr double kLowestSum = 99.97;
 constexpr double kHighestSum = 100.03;
 constexpr double kMissingValue = 999999; // what the materials reader stores for no value
 
+// The rules, shared by the verdicts and by the quick look that needs none.
+bool InletBroken(double v)
+{
+    return v < kLowestInlet || v > kHighestInlet;
+}
+bool OutletBroken(double v, const std::optional<double>& inlet)
+{
+    return v < kLowestOutlet || (inlet && *inlet < v);
+}
+bool NotAbove0(double v)
+{
+    return v <= 0;
+}
+bool ShareBroken(double v)
+{
+    return v < 0 || v > 100;
+}
+bool PressureBroken(double v, bool co2)
+{
+    return co2 ? v < kLowestCO2Pressure || v > kHighestCO2Pressure
+               : v < kLowestNitrogenPressure || v > kHighestNitrogenPressure;
+}
+// An immersion bath always works with liquid nitrogen.
+bool WorksWithCO2(const MainFieldSet& main)
+{
+    return main.cmbType != 0 && main.rbCO2;
+}
+
 // A number field: filled when it holds a number, red when that number breaks
 // the rule. A text that is no number is not red: the window keeps the colour
 // it had until a number stands there again; it is not filled, and its rule
@@ -42,7 +70,7 @@ FieldVerdict PositiveField(std::string name, std::string caption, const std::str
                            const char* unit)
 {
     return NumberField(std::move(name), std::move(caption), text, std::string("above 0 ") + unit,
-                       [](double v) { return v <= 0; });
+                       NotAbove0);
 }
 
 PageVerdict Verdict(std::vector<FieldVerdict> fields)
@@ -57,6 +85,42 @@ PageVerdict Verdict(std::vector<FieldVerdict> fields)
 std::string RowNumber(int index)
 {
     return std::to_string(index + 1);
+}
+
+// The text holds a number that keeps the rule.
+template <typename Broken> bool Keeps(const std::string& text, Broken broken)
+{
+    const std::optional<double> value = ReadFieldNumber(text);
+    return value && !broken(*value);
+}
+
+// Every field the chosen calculation's pages judge is filled and keeps its
+// rule: what most cases of a batch are, told without naming any field.
+bool EveryFieldKeepsItsRule(const MainFieldSet& main)
+{
+    for (int i = 0; i < static_cast<int>(main.dfsProd.size()); ++i)
+        if (IsCountedProductRow(main, i) &&
+            (!HoldsMaterial(main, i) ||
+             !Keeps(main.dfnFactor[static_cast<std::size_t>(i)], ShareBroken)))
+            return false;
+    const ShareTotal total = CalculateShareTotal(main);
+    if (!total.addsUp || (!main.dfnFactor_sum.empty() && main.dfnFactor_sum != total.text) ||
+        !Keeps(main.dfnWeight, NotAbove0))
+        return false;
+    if (main.cbShrinkage) {
+        const std::optional<double> inlet = ReadFieldNumber(main.dfnTempIn);
+        if (!Keeps(main.dfnTempIn, InletBroken) ||
+            !Keeps(main.dfnTempOut, [&inlet](double v) { return OutletBroken(v, inlet); }) ||
+            !Keeps(main.dfnStartingDimension, NotAbove0))
+            return false;
+    }
+    if (main.cbTempDiff && (!Keeps(main.dfnStartingDimensionShrink, NotAbove0) ||
+                            !Keeps(main.dfnFinalDimensionSchrink, NotAbove0) ||
+                            !ReadFieldNumber(main.dfnStartTemperature)))
+        return false;
+    const bool co2 = WorksWithCO2(main);
+    return Keeps(main.dfnPressure, [co2](double v) { return PressureBroken(v, co2); }) &&
+           Keeps(main.dfnVolume, NotAbove0);
 }
 
 } // namespace
@@ -109,7 +173,7 @@ PageVerdict CheckProductPage(const MainFieldSet& main)
         // A share that is no number is at fault too: the row counts.
         FieldVerdict share = NumberField(
             "dfnFactor" + RowNumber(i), "% of product row " + RowNumber(i), main.dfnFactor[row],
-            "a number from 0 to 100", [](double v) { return v < 0 || v > 100; });
+            "a number from 0 to 100", ShareBroken);
         if (!share.filled) {
             share.red = true;
             share.rule = "a number from 0 to 100";
@@ -137,14 +201,13 @@ PageVerdict CheckTemperaturePage(const MainFieldSet& main)
     const std::optional<double> inlet = ReadFieldNumber(main.dfnTempIn);
     std::vector<FieldVerdict> fields;
     fields.push_back(NumberField("dfnTempIn", "Temperature at Inlet", main.dfnTempIn,
-                                 "between -100 and 250 °C",
-                                 [](double v) { return v < kLowestInlet || v > kHighestInlet; }));
+                                 "between -100 and 250 °C", InletBroken));
     // The outlet may equal the inlet, never exceed it. While the inlet holds
     // no number only the lowest bound can be tested.
     fields.push_back(
         NumberField("dfnTempOut", "Temperature at Outlet", main.dfnTempOut,
                     "between -196 °C and the Temperature at Inlet",
-                    [&inlet](double v) { return v < kLowestOutlet || (inlet && *inlet < v); }));
+                    [&inlet](double v) { return OutletBroken(v, inlet); }));
     fields.push_back(PositiveField("dfnStartingDimension", "Starting Dimension",
                                    main.dfnStartingDimension, "mm"));
     return Verdict(std::move(fields));
@@ -164,27 +227,20 @@ PageVerdict CheckShrinkagePage(const MainFieldSet& main)
 
 PageVerdict CheckInstallationPage(const MainFieldSet& main)
 {
-    // An immersion bath always works with liquid nitrogen.
-    const bool co2 = main.cmbType != 0 && main.rbCO2;
+    const bool co2 = WorksWithCO2(main);
     std::vector<FieldVerdict> fields;
-    if (co2) {
-        fields.push_back(NumberField("dfnPressure", "Pressure set point", main.dfnPressure,
-                                     "between 14 and 24 bar with liquid CO2", [](double v) {
-                                         return v < kLowestCO2Pressure || v > kHighestCO2Pressure;
-                                     }));
-    } else {
-        fields.push_back(NumberField("dfnPressure", "Pressure set point", main.dfnPressure,
-                                     "between 1 and 10 bar with liquid nitrogen", [](double v) {
-                                         return v < kLowestNitrogenPressure ||
-                                                v > kHighestNitrogenPressure;
-                                     }));
-    }
+    fields.push_back(NumberField("dfnPressure", "Pressure set point", main.dfnPressure,
+                                 co2 ? "between 14 and 24 bar with liquid CO2"
+                                     : "between 1 and 10 bar with liquid nitrogen",
+                                 [co2](double v) { return PressureBroken(v, co2); }));
     fields.push_back(PositiveField("dfnVolume", "Volume", main.dfnVolume, "litre"));
     return Verdict(std::move(fields));
 }
 
 std::optional<FieldVerdict> FirstRuleBroken(const MainFieldSet& main)
 {
+    if (EveryFieldKeepsItsRule(main))
+        return std::nullopt;
     std::vector<PageVerdict> pages{CheckProductPage(main)};
     if (main.cbShrinkage)
         pages.push_back(CheckTemperaturePage(main));

@@ -48,6 +48,12 @@ int LineOf(std::string_view text, std::size_t at)
 
 CaseBuilder::CaseBuilder()
 {
+    Reset();
+}
+
+void CaseBuilder::Reset()
+{
+    // Assigned over the last case's texts, whose room is kept.
     static const MainFieldSet defaults = DefaultCaseFields();
     m_fields = defaults;
     m_given.assign(JobFieldTable().size(), false);
@@ -131,12 +137,23 @@ std::optional<CaseFileError> CaseBuilder::Finish()
 {
     // In the window a row holds a material only through Add Product, which
     // names it; a case names its materials by their values alone.
-    for (std::size_t row = 0; row < m_fields.dfsProd.size(); ++row) {
-        const std::string number = std::to_string(row + 1);
-        if (!Given("dfsProd" + number) &&
-            (Given("dfnKrimp" + number) || Given("dfnWarmte" + number)))
-            m_fields.dfsProd[row] = "Product " + number;
-    }
+    // The rows' fields are looked up once, not for every case of a batch.
+    struct RowFields {
+        std::size_t name, krimp, warmte;
+    };
+    static const std::vector<RowFields> rows = [] {
+        std::vector<RowFields> list;
+        for (int row = 1; row <= 8; ++row) {
+            const std::string number = std::to_string(row);
+            list.push_back({*CaseFieldIndex("dfsProd" + number),
+                            *CaseFieldIndex("dfnKrimp" + number),
+                            *CaseFieldIndex("dfnWarmte" + number)});
+        }
+        return list;
+    }();
+    for (std::size_t row = 0; row < m_fields.dfsProd.size() && row < rows.size(); ++row)
+        if (!m_given[rows[row].name] && (m_given[rows[row].krimp] || m_given[rows[row].warmte]))
+            m_fields.dfsProd[row] = "Product " + std::to_string(row + 1);
     if (m_fields.cbShrinkage == m_fields.cbTempDiff)
         return CaseFileError{LaterLine("cbShrinkage", "cbTempDiff"),
                              std::string("exactly one of cbShrinkage and cbTempDiff must be 1; ") +

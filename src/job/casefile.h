@@ -34,6 +34,10 @@ class CaseBuilder {
 public:
     CaseBuilder();
 
+    // Back to DefaultCaseFields() and nothing given, for the next case of a
+    // batch.
+    void Reset();
+
     // A fault when the name is unknown, given twice or its value is not
     // allowed. `line` is where the value stands, for the messages.
     std::optional<CaseFileError> Set(std::string_view name, std::string_view text, int line = 0);

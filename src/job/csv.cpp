@@ -96,12 +96,27 @@ bool CsvReader::ReadCell(std::string& cell, bool& quoted)
         }
         return true;
     }
-    for (int c = Peek(); c >= 0 && c != ',' && !AtLineEnd(); c = Peek()) {
+    for (int c = Peek(); c >= 0; c = Peek()) {
+        // The plain characters up to the next one that matters, taken at
+        // once from the buffer rather than one by one.
+        const char* begin = m_buffer.data() + m_position;
+        const char* end = m_buffer.data() + m_end;
+        const char* stop = begin;
+        while (stop != end && *stop != ',' && *stop != '\n' && *stop != '\r' && *stop != '"')
+            ++stop;
+        if (stop != begin) {
+            cell.append(begin, stop);
+            if (!Skip(static_cast<std::size_t>(stop - begin)))
+                return false;
+            continue;
+        }
         if (c == '"') {
             m_error = CsvError{m_line, "a quote inside a field that is not quoted"};
             return false;
         }
-        cell += static_cast<char>(c);
+        if (c == ',' || AtLineEnd())
+            break;
+        cell += static_cast<char>(c); // a lone CR is text
         if (!Skip())
             return false;
     }

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 #include <ostream>
 
 namespace {
@@ -140,6 +142,67 @@ TEST(PageChecks, UnfilledFieldsLeaveThePageIncomplete)
     EXPECT_TRUE(CheckProductPage(ShrinkageExample()).complete);
     EXPECT_TRUE(CheckInstallationPage(ShrinkageExample()).complete);
     EXPECT_TRUE(CheckShrinkagePage(TempDiffExample()).complete);
+}
+
+// A case passes the checks exactly when every page of its calculation is
+// complete, whichever field holds a text at the edge of its rule.
+TEST(PageChecks, NothingBrokenExactlyWhenEveryPageIsComplete)
+{
+    using Text = std::string MainFieldSet::*;
+    const Text fields[] = {&MainFieldSet::dfnWeight,
+                           &MainFieldSet::dfnFactor_sum,
+                           &MainFieldSet::dfnTempIn,
+                           &MainFieldSet::dfnTempOut,
+                           &MainFieldSet::dfnStartingDimension,
+                           &MainFieldSet::dfnStartTemperature,
+                           &MainFieldSet::dfnStartingDimensionShrink,
+                           &MainFieldSet::dfnFinalDimensionSchrink,
+                           &MainFieldSet::dfnPressure,
+                           &MainFieldSet::dfnVolume};
+    const char* texts[] = {"",      "-",    "abc",    "1.000,5", "1e400", "0",    "-0",
+                           "1e-400", "0,5", "1",      "10",      "10.01", "13.99", "14",
+                           "24",    "24.01", "-100",  "-100.5",  "250",   "250,1", "-196",
+                           "-196.1", "20",  "99.97", "100,03",  "100.04", "100",  "999999"};
+    std::vector<MainFieldSet> examples = {ShrinkageExample(), TempDiffExample()};
+    MainFieldSet co2 = ShrinkageExample();
+    co2.cmbType = 1;
+    co2.rbLIN = false;
+    co2.rbCO2 = true;
+    co2.dfnPressure = "16";
+    co2.dfnTempOut = "-40";
+    examples.push_back(co2);
+
+    const auto check = [](const MainFieldSet& main, const std::string& what) {
+        bool complete = CheckProductPage(main).complete && CheckInstallationPage(main).complete;
+        if (main.cbShrinkage)
+            complete = complete && CheckTemperaturePage(main).complete;
+        if (main.cbTempDiff)
+            complete = complete && CheckShrinkagePage(main).complete;
+        const std::optional<FieldVerdict> broken = FirstRuleBroken(main);
+        EXPECT_EQ(!broken.has_value(), complete)
+            << what << (broken ? ": " + RuleBrokenMessage(*broken) : std::string());
+    };
+    for (const char mark : {'.', ','}) {
+        UnderMark under(mark);
+        for (const MainFieldSet& example : examples) {
+            for (const char* text : texts) {
+                for (const Text field : fields) {
+                    MainFieldSet main = example;
+                    main.*field = text;
+                    check(main, std::string(1, mark) + " field \"" + text + '"');
+                }
+                for (std::size_t row = 0; row < 3; ++row) {
+                    for (auto rowField : {&MainFieldSet::dfnFactor, &MainFieldSet::dfnKrimp,
+                                          &MainFieldSet::dfnWarmte}) {
+                        MainFieldSet main = example;
+                        (main.*rowField)[row] = text;
+                        check(main, std::string(1, mark) + " row " + std::to_string(row + 1) +
+                                        " \"" + text + '"');
+                    }
+                }
+            }
+        }
+    }
 }
 
 TEST(ShareTotal, CountsTheNamedRowsAsTheBoxShowsThem)

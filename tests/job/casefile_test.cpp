@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 TEST(CaseFile, UnsetFieldsAreAsAfterLoadAndAFirstProduct)
@@ -103,6 +105,31 @@ TEST(CaseFile, TakesEveryFieldOfTheMainWindow)
     EXPECT_TRUE(c.fields.rbHorizontal);
 }
 
+// A row given values but no name counts as "Product N"; a builder reused for
+// the next case of a batch keeps nothing of the last one.
+TEST(CaseBuilder, NamesNamelessRowsAndResetsForTheNextCase)
+{
+    CaseBuilder builder;
+    for (const auto& [key, text] : {std::pair{"cbShrinkage", "1"}, {"cmbType", "1"},
+                                    {"rbCO2", "1"}, {"dfnKrimp2", "23"}, {"dfnWarmte3", "0.9"},
+                                    {"dfsProd3", "Brass"}, {"dfsNaam", "Smith"}})
+        ASSERT_FALSE(builder.Set(key, text)) << key;
+    ASSERT_FALSE(builder.Finish());
+    EXPECT_EQ(builder.Fields().dfsProd[0], "");
+    EXPECT_EQ(builder.Fields().dfsProd[1], "Product 2");
+    EXPECT_EQ(builder.Fields().dfsProd[2], "Brass");
+
+    builder.Reset();
+    const char* next = "rbLIN=1\ncbTempDiff=1\ndfnKrimp1=11.5\n";
+    ASSERT_FALSE(builder.Set("rbLIN", "1"));
+    ASSERT_FALSE(builder.Set("cbTempDiff", "1"));
+    ASSERT_FALSE(builder.Set("dfnKrimp1", "11.5"));
+    ASSERT_FALSE(builder.Finish());
+    EXPECT_FALSE(builder.Given("dfnKrimp2"));
+    EXPECT_EQ(builder.Fields().dfsProd[0], "Product 1");
+    EXPECT_EQ(builder.Fields(), ParseCaseFile(next).fields);
+}
+
 struct PairCase {
     const char* name;
     const char* text;
@@ -199,6 +226,60 @@ TEST(Csv, ReadsQuotedFieldsAndLineBreaks)
     EXPECT_EQ(table.records[2].line, 5);
     EXPECT_EQ(table.records[3].cells, (std::vector<std::string>{"lone\rcr", "", "last"}));
     EXPECT_EQ(table.records[3].line, 6);
+}
+
+// An input that comes a few bytes at a time, as a pipe may give it.
+class PieceSource : public ByteSource {
+public:
+    PieceSource(std::string_view text, std::size_t piece) : m_text(text), m_piece(piece) {}
+    std::size_t Read(char* buffer, std::size_t size) override
+    {
+        const std::size_t count = std::min({size, m_piece, m_text.size()});
+        m_text.copy(buffer, count);
+        m_text.remove_prefix(count);
+        return count;
+    }
+
+private:
+    std::string_view m_text;
+    std::size_t m_piece;
+};
+
+// A cell split between two pieces of the input reads as one.
+TEST(Csv, SameRecordsWhateverPiecesTheInputComesIn)
+{
+    const std::string text = "name,share,remark\r\n"
+                             "Steel,60.5,\"x, \"\"y\"\"\"\r\n"
+                             "\r\n"
+                             "lone\rcr,,\"two\nlines\"\n"
+                             "M\xC3\xBCller & S\xC3\xB6hne,100,last";
+    const CsvTable whole = ParseCsv(text);
+    ASSERT_FALSE(whole.error) << whole.error->message;
+    ASSERT_EQ(whole.records.size(), 4u);
+    for (const std::size_t piece : {1, 2, 3, 7, 64}) {
+        PieceSource source(text, piece);
+        CsvReader reader(source);
+        CsvRecord record;
+        std::size_t count = 0;
+        for (; reader.Next(record); ++count) {
+            ASSERT_LT(count, whole.records.size()) << piece;
+            EXPECT_EQ(record.cells, whole.records[count].cells) << piece;
+            EXPECT_EQ(record.line, whole.records[count].line) << piece;
+        }
+        EXPECT_FALSE(reader.Error()) << piece;
+        EXPECT_EQ(count, whole.records.size()) << piece;
+    }
+    // A quote inside a plain cell is found wherever the piece ends.
+    for (const std::size_t piece : {1, 4}) {
+        PieceSource source("a,b\nplain,te\"xt\n", piece);
+        CsvReader reader(source);
+        CsvRecord record;
+        while (reader.Next(record)) {
+        }
+        ASSERT_TRUE(reader.Error()) << piece;
+        EXPECT_EQ(reader.Error()->message, "a quote inside a field that is not quoted");
+        EXPECT_EQ(reader.Error()->line, 2);
+    }
 }
 
 TEST(Csv, TrailingCommaEndsWithAnEmptyField)

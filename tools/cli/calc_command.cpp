@@ -254,13 +254,14 @@ int RunCsvCases(const std::string& path, bool measured,
     reader.Next(row); // the header
     long long rows = 0;
     long long notRun = 0;
+    CaseBuilder builder;
     while (written && reader.Next(row)) {
         // The file changed since it was checked.
         if (row.cells.size() != fields.size())
             return CsvFault(shown, row.line, "the file changed while it was read");
         ++rows;
         // Each row is a fresh case in a freshly loaded results window.
-        CaseBuilder builder;
+        builder.Reset();
         std::optional<CaseFileError> fault;
         for (std::size_t i = 0; i < row.cells.size() && !fault; ++i)
             fault = builder.Set(fields[i], row.cells[i], row.line);
