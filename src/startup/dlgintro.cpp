@@ -52,17 +52,6 @@ dlgIntro::dlgIntro(QWidget* mainWindow, QCheckBox* mainTempDiff, QCheckBox* main
     m_pbDummy->setEnabled(false);
     m_pbDummy->setFocusPolicy(Qt::NoFocus);
 
-    m_dfType = new QLineEdit(QStringLiteral("Type Of Calculation"), this);
-    m_dfType->setObjectName(QStringLiteral("dfType"));
-    m_dfType->setGeometry(TwipsRect(4920, 3960, 1695, 285));
-    m_dfType->setFont(TahomaFont(true));
-    m_dfType->setFrame(false);
-    m_dfType->setReadOnly(true);
-    m_dfType->setFocusPolicy(Qt::NoFocus);
-    QPalette face = m_dfType->palette();
-    face.setColor(QPalette::Base, face.color(QPalette::Button));
-    m_dfType->setPalette(face);
-
     m_pbNext = AddButton(this, "pbNext", QStringLiteral("Next"), TwipsRect(7680, 6120, 975, 375));
     m_cbTempDiff =
         AddChoice(this, "cbTempDiff", QStringLiteral("Calculate a Temperature Difference"),
@@ -99,13 +88,35 @@ void dlgIntro::Load()
     RemoveCloseMenu(this);
     for (QWidget* control : {static_cast<QWidget*>(m_cbTempDiff),
                              static_cast<QWidget*>(m_cbShrinkage), static_cast<QWidget*>(m_pbDummy),
-                             static_cast<QWidget*>(m_dfType), static_cast<QWidget*>(m_pbNext)}) {
+                             static_cast<QWidget*>(m_pbNext)}) {
         control->hide();
     }
 }
 
+void dlgIntro::AddTypeCaption()
+{
+    // Made when Accept first shows it: a line edit lays out its text as it is
+    // made, which would load two faces that the terms do not show before the
+    // terms are up.
+    m_dfType = new QLineEdit(QStringLiteral("Type Of Calculation"), this);
+    m_dfType->setObjectName(QStringLiteral("dfType"));
+    m_dfType->setGeometry(TwipsRect(4920, 3960, 1695, 285));
+    m_dfType->setFont(TahomaFont(true));
+    m_dfType->setFrame(false);
+    m_dfType->setReadOnly(true);
+    m_dfType->setFocusPolicy(Qt::NoFocus);
+    QPalette face = m_dfType->palette();
+    face.setColor(QPalette::Base, face.color(QPalette::Button));
+    m_dfType->setPalette(face);
+    // Over the frame, under the controls that came after it.
+    m_dfType->stackUnder(m_pbNext);
+}
+
 void dlgIntro::OKButton_Click()
 {
+    if (m_dfType == nullptr) {
+        AddTypeCaption();
+    }
     m_cbTempDiff->show();
     m_cbShrinkage->show();
     m_pbDummy->show();

@@ -23,6 +23,7 @@ protected:
 
 private:
     void Load();
+    void AddTypeCaption();
     void OKButton_Click();
     void CancelButton_Click();
     void pbNext_Click();

@@ -15,6 +15,7 @@
 #include "numbertext/numbertext.h"
 #include "startup/removeclosemenu.h"
 #include "startup/startupsequence.h"
+#include "startup/twips.h"
 #include "wizard/frmmain.h"
 #include "wizard/jobfile.h"
 #include "wizard/tabcontrol.h"
@@ -204,6 +205,7 @@ private slots:
     void introShowsThePictureTheCodeDraws();
     void declineEndsTheProgramWithoutTheMainWindowEverShown_data();
     void declineEndsTheProgramWithoutTheMainWindowEverShown();
+    void acceptShowsTheChoiceUnderItsCaption();
     void nextWithoutAChoiceDoesNothing();
     void theTwoChoicesExcludeEachOther_data();
     void theTwoChoicesExcludeEachOther();
@@ -290,6 +292,27 @@ void StartupTest::declineEndsTheProgramWithoutTheMainWindowEverShown()
     QCOMPARE(counter.shows, 0);
     QVERIFY(QApplication::activeModalWidget() == nullptr);
     QVERIFY(!mainWindow.cbShrinkage()->isChecked());
+}
+
+// The caption of the choice stands over the frame round it, in bold; the
+// frame's button face shows round it.
+void StartupTest::acceptShowsTheChoiceUnderItsCaption()
+{
+    frmMain mainWindow;
+    dlgIntro intro(&mainWindow, mainWindow.cbTempDiff(), mainWindow.cbShrinkage());
+    intro.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&intro));
+    Click(Button(&intro, "OKButton"));
+    auto* caption = intro.findChild<QLineEdit*>(QStringLiteral("dfType"));
+    QVERIFY(caption != nullptr);
+    QVERIFY(caption->isVisible());
+    QCOMPARE(caption->text(), QStringLiteral("Type Of Calculation"));
+    QVERIFY(caption->font().bold());
+    QVERIFY(caption->isReadOnly());
+    QVERIFY(intro.childAt(caption->geometry().center()) == caption);
+    QCOMPARE(intro.childAt(caption->geometry().bottomLeft() + QPoint(0, 10)),
+             Button(&intro, "pbDummy"));
+    QCOMPARE(caption->geometry(), TwipsRect(4920, 3960, 1695, 285));
 }
 
 void StartupTest::nextWithoutAChoiceDoesNothing()
