@@ -24,5 +24,8 @@ if [ -n "$wine" ]; then
 fi
 # One test at a time: Wine now and then fails to start a program while
 # another starts the same one ("Can't recognize ... as an internal or external
-# command"), which says nothing of the tool.
-(cd build-windows && ctest --output-on-failure -j1)
+# command"), which says nothing of the tool. On a busy machine Wine also
+# loses a program now and then with no output at all, so what failed runs
+# once more: a fault of the tool fails both times.
+(cd build-windows && { ctest --output-on-failure -j1 ||
+  ctest --rerun-failed --output-on-failure -j1; })

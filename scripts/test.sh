@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: the full
-# build, then the plain C++ tests again under the address and undefined
-# behaviour sanitizers, then the Debian package made from the full
+# build, then every test again under the address and undefined behaviour
+# sanitizers, then the Debian package made from the full
 # build, installed into a folder of its own, and last the Windows build of the
 # plain parts and the command-line tool with its tests under Wine.
 set -euo pipefail
@@ -18,10 +18,12 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCS_WERROR=ON \
 cmake --build build -j"$jobs"
 (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs")
 
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCS_SANITIZE=ON -DCS_BUILD_GUI=OFF \
+# The windows too: their handlers and the ownership of their objects run
+# under the sanitizers, leak checks included.
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCS_SANITIZE=ON -DCS_BUILD_GUI=ON \
   -DCS_BUILD_TESTS=ON -DCS_BUILD_BENCH=OFF -DCS_WERROR=ON >/dev/null
 cmake --build build-asan -j"$jobs"
-(cd build-asan && ctest --output-on-failure -j"$jobs")
+(cd build-asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs")
 
 scripts/test-package.sh build
 scripts/test-windows.sh

@@ -10,6 +10,7 @@
 #include "results/modprintresult.h"
 #include "results/printresults.h"
 #include "results/reportpage.h"
+#include "startup/fonts.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -20,13 +21,12 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
-#include "startup/fonts.h"
-
 #include <QtTest>
 
+#include <algorithm>
 #include <map>
-#include <set>
 #include <memory>
+#include <set>
 
 #ifdef Q_OS_UNIX
 #include <pwd.h>
@@ -360,23 +360,30 @@ private slots:
                 for (const QString& word : text.text.split(' ', Qt::SkipEmptyParts))
                     boldWords.insert(word);
 
-        // Words cut short by the printer's narrower area may differ; every
-        // other word stands in both to a tenth of a millimetre.
+        // Where the printer's area is narrower than the sheet, a long text
+        // is cut where that area ends, so its line may end at another word
+        // than on the saved page; every other word stands in both to a
+        // tenth of a millimetre. On a whole sheet, long texts are cut alike.
         const double offsetX = left * 2.54 / 72.0;
         const double offsetY = top * 2.54 / 72.0;
         const double printableRight = (595 - right) * 2.54 / 72.0;
+        std::vector<double> cutLines;
+        if (left + right > 0)
+            for (const PdfWord& word : saved)
+                if (word.text.contains(QChar(0x2026)))
+                    cutLines.push_back(word.yMinCm);
+        const auto onACutLine = [&](const PdfWord& word) {
+            return std::any_of(cutLines.begin(), cutLines.end(),
+                               [&](double y) { return qAbs(word.yMinCm - y) < 0.05; });
+        };
         int compared = 0;
         std::map<QString, int> seen;
         for (const PdfWord& word : saved) {
             const int occurrence = seen[word.text]++;
-            if (word.text.contains(QChar(0x2026)) || word.xMaxCm + offsetX > printableRight)
+            if (word.text.contains(QChar(0x2026)) || word.xMaxCm + offsetX > printableRight ||
+                onACutLine(word))
                 continue;
             const auto match = FindPhrase(printed, word.text, occurrence);
-            if (!match && QTest::currentDataTag() == QLatin1String("printer margins"))
-                QEXPECT_FAIL("printer margins",
-                             "a long customer name is cut at another word on a printer with "
-                             "margins than in the saved PDF",
-                             Abort);
             QVERIFY2(match, qPrintable("not printed: " + word.text));
             const double toleranceX = boldWords.count(word.text) != 0 ? 0.02 : 0.01;
             QVERIFY2(qAbs(match->xMinCm - word.xMinCm - offsetX) < toleranceX,

@@ -393,7 +393,10 @@ void MainWindowTest::walks()
     window->SSTab1()->SetCurrentIndex(tabs.first());
     QList<int> walked{tabs.first()};
     while (walked.size() < tabs.size()) {
-        const char* name = (forward ? NextButtons : PrevButtons)[window->SSTab1()->CurrentIndex()];
+        // Two steps: GCC 12's undefined-behaviour checks read the tab
+        // control from a register only one branch of `?:` set.
+        const char* const* names = forward ? NextButtons : PrevButtons;
+        const char* name = names[window->SSTab1()->CurrentIndex()];
         QVERIFY(name != nullptr);
         QTest::mouseClick(Child<QPushButton>(window.get(), name), Qt::LeftButton);
         walked << window->SSTab1()->CurrentIndex();
