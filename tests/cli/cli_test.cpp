@@ -295,7 +295,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Files, CrLfCaseInAFolderWithBlanksAndAccents)
 {
     const fs::path folder = fs::temp_directory_path() /
-                            Utf8Path("cryoshrink K\xC3\xBChlung \xC3\xB8 \xD0\xB4");
+                            Utf8Path("cryoshrink K\xC3\xBChlung \xC3\xB8 \xD0\xB4 " + OwnProcessId());
     fs::create_directories(folder);
     const std::string name = "case n\xC2\xB0 1.case";
     std::string crlf;

@@ -49,6 +49,16 @@ inline std::wstring Wide(const std::string& utf8)
 }
 #endif
 
+// This process's id, to keep a test's files apart from another run's.
+inline std::string OwnProcessId()
+{
+#ifdef _WIN32
+    return std::to_string(::_getpid());
+#else
+    return std::to_string(::getpid());
+#endif
+}
+
 // `environment` goes before the command, as in a shell: "LC_ALL=C". Windows
 // takes the decimal mark from the regional settings, not from the
 // environment, so there it is left out. `arguments` are UTF-8.
@@ -57,14 +67,14 @@ inline Result RunCli(const std::string& arguments, const std::string& environmen
 #ifdef _WIN32
     (void)environment;
     const fs::path errors =
-        fs::temp_directory_path() / ("cryoshrink-cli-test-" + std::to_string(::_getpid()));
+        fs::temp_directory_path() / ("cryoshrink-cli-test-" + OwnProcessId());
     // cmd drops the outer quotes of a command that starts with one.
     const std::string command = "\"" + Quoted(CS_CLI_PATH) + " " + arguments + " 2>" +
                                 Quoted(errors.string()) + "\"";
     FILE* pipe = ::_wpopen(Wide(command).c_str(), L"rb");
 #else
     const fs::path errors =
-        fs::temp_directory_path() / ("cryoshrink-cli-test-" + std::to_string(::getpid()));
+        fs::temp_directory_path() / ("cryoshrink-cli-test-" + OwnProcessId());
     const std::string command = "env -u LC_ALL -u LANG -u LC_NUMERIC " + environment + " " +
                                 Quoted(CS_CLI_PATH) + " " + arguments + " 2>" +
                                 Quoted(errors.string());
