@@ -4,6 +4,8 @@
 #include "engine/mixaverages.h"
 #include "numbertext/numbertext.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr double kLowestInlet = -100;
@@ -109,7 +111,7 @@ bool EveryFieldKeepsItsRule(const MainFieldSet& main)
         return false;
     if (main.cbShrinkage) {
         const std::optional<double> inlet = ReadFieldNumber(main.dfnTempIn);
-        if (!Keeps(main.dfnTempIn, InletBroken) ||
+        if (!inlet || InletBroken(*inlet) ||
             !Keeps(main.dfnTempOut, [&inlet](double v) { return OutletBroken(v, inlet); }) ||
             !Keeps(main.dfnStartingDimension, NotAbove0))
             return false;
@@ -127,24 +129,28 @@ bool EveryFieldKeepsItsRule(const MainFieldSet& main)
 
 ShareTotal CalculateShareTotal(const MainFieldSet& main)
 {
-    ShareTotal total{"0", false};
     // The running total lives in the box as text, so each addition is
     // rounded to the digits the box shows.
+    double sum = 0;
     for (int i = 0; i < static_cast<int>(main.dfnFactor.size()); ++i) {
         if (!IsCountedProductRow(main, i))
             continue;
-        const double share =
-            ReadFieldNumber(main.dfnFactor[static_cast<std::size_t>(i)]).value_or(0.0);
-        const std::string next = NumberToText(share + ReadFieldNumber(total.text).value_or(0.0));
+        const double next =
+            sum + ReadFieldNumber(main.dfnFactor[static_cast<std::size_t>(i)]).value_or(0.0);
+        // A whole number of at most 15 digits is its own text; any other
+        // total is rounded through the text.
+        if (next == std::trunc(next) && std::fabs(next) < 1e15) {
+            sum = next;
+            continue;
+        }
         // Shares so large that their total no longer reads as a number stop
         // the adding; such a total is far out of bounds.
-        if (!IsFieldNumberText(next))
-            return total;
-        total.text = next;
+        const std::optional<double> shown = ReadFieldNumber(NumberToText(next));
+        if (!shown)
+            return {NumberToText(sum), false};
+        sum = *shown;
     }
-    const double sum = ReadFieldNumber(total.text).value_or(0.0);
-    total.addsUp = sum >= kLowestSum && sum <= kHighestSum;
-    return total;
+    return {NumberToText(sum), sum >= kLowestSum && sum <= kHighestSum};
 }
 
 bool HoldsMaterial(const MainFieldSet& main, int index)

@@ -20,7 +20,7 @@ CsvReader::CsvReader(std::string_view text)
         m_position = 3;
 }
 
-int CsvReader::Peek(std::size_t ahead)
+int CsvReader::PeekAfterFilling(std::size_t ahead)
 {
     while (m_position + ahead >= m_end && !m_ended) {
         // What is left moves to the front; the rest of the buffer is filled.
@@ -37,12 +37,8 @@ int CsvReader::Peek(std::size_t ahead)
     return static_cast<unsigned char>(m_buffer[m_position + ahead]);
 }
 
-bool CsvReader::Skip(std::size_t count)
+bool CsvReader::RecordTooLong()
 {
-    m_position += count;
-    m_recordBytes += count;
-    if (m_recordBytes <= kMostCsvRecordBytes)
-        return true;
     m_error =
         CsvError{m_line, "a row longer than " + std::to_string(kMostCsvRecordBytes >> 10) + " KB"};
     return false;
@@ -66,59 +62,62 @@ bool CsvReader::ReadCell(std::string& cell, bool& quoted)
     cell.clear();
     if (Peek() == '"') {
         quoted = true;
-        const int opened = m_line;
-        if (!Skip())
-            return false;
-        for (;;) {
-            const int c = Peek();
-            if (c < 0) {
-                m_error = CsvError{opened, "a quoted field is not closed"};
-                return false;
-            }
-            if (!Skip())
-                return false;
-            if (c == '"') {
-                if (Peek() == '"') {
-                    cell += '"';
-                    if (!Skip())
-                        return false;
-                    continue;
-                }
-                break;
-            }
-            if (c == '\n')
-                NextLine();
-            cell += static_cast<char>(c);
-        }
-        if (Peek() >= 0 && Peek() != ',' && !AtLineEnd()) {
-            m_error = CsvError{m_line, "text after the closing quote of a field"};
-            return false;
-        }
-        return true;
+        return ReadQuotedCell(cell);
     }
-    for (int c = Peek(); c >= 0; c = Peek()) {
+    for (;;) {
         // The plain characters up to the next one that matters, taken at
-        // once from the buffer rather than one by one.
-        const char* begin = m_buffer.data() + m_position;
-        const char* end = m_buffer.data() + m_end;
-        const char* stop = begin;
-        while (stop != end && *stop != ',' && *stop != '\n' && *stop != '\r' && *stop != '"')
-            ++stop;
-        if (stop != begin) {
-            cell.append(begin, stop);
-            if (!Skip(static_cast<std::size_t>(stop - begin)))
-                return false;
-            continue;
-        }
+        // once from what the buffer holds.
+        char* begin = m_buffer.data() + m_position;
+        char* stop = std::find_if(begin, m_buffer.data() + m_end, [](char c) {
+            return c == ',' || c == '\n' || c == '\r' || c == '"';
+        });
+        cell.append(begin, stop);
+        if (!Skip(static_cast<std::size_t>(stop - begin)))
+            return false;
+        const int c = Peek();
         if (c == '"') {
             m_error = CsvError{m_line, "a quote inside a field that is not quoted"};
             return false;
         }
-        if (c == ',' || AtLineEnd())
-            break;
-        cell += static_cast<char>(c); // a lone CR is text
+        if (c < 0 || c == ',' || AtLineEnd())
+            return true;
+        if (c == '\r') {
+            cell += '\r'; // a lone CR is text
+            if (!Skip())
+                return false;
+        }
+    }
+}
+
+bool CsvReader::ReadQuotedCell(std::string& cell)
+{
+    const int opened = m_line;
+    if (!Skip())
+        return false;
+    for (;;) {
+        const int c = Peek();
+        if (c < 0) {
+            m_error = CsvError{opened, "a quoted field is not closed"};
+            return false;
+        }
         if (!Skip())
             return false;
+        if (c == '"') {
+            if (Peek() == '"') {
+                cell += '"';
+                if (!Skip())
+                    return false;
+                continue;
+            }
+            break;
+        }
+        if (c == '\n')
+            NextLine();
+        cell += static_cast<char>(c);
+    }
+    if (Peek() >= 0 && Peek() != ',' && !AtLineEnd()) {
+        m_error = CsvError{m_line, "text after the closing quote of a field"};
+        return false;
     }
     return true;
 }

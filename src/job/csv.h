@@ -41,13 +41,27 @@ public:
     const std::optional<CsvError>& Error() const { return m_error; }
 
 private:
-    // The byte `ahead` places on, or -1 past the end of the input.
-    int Peek(std::size_t ahead = 0);
+    // The byte `ahead` places on, or -1 past the end of the input. Most
+    // bytes are in the buffer already; the rest fill it first.
+    int Peek(std::size_t ahead = 0)
+    {
+        if (m_position + ahead < m_end)
+            return static_cast<unsigned char>(m_buffer[m_position + ahead]);
+        return PeekAfterFilling(ahead);
+    }
+    int PeekAfterFilling(std::size_t ahead);
     // Moves on; false, with the fault, once the record is too long.
-    bool Skip(std::size_t count = 1);
+    bool Skip(std::size_t count = 1)
+    {
+        m_position += count;
+        m_recordBytes += count;
+        return m_recordBytes <= kMostCsvRecordBytes || RecordTooLong();
+    }
+    bool RecordTooLong();
     void NextLine();
     bool AtLineEnd();
     bool ReadCell(std::string& cell, bool& quoted);
+    bool ReadQuotedCell(std::string& cell);
 
     std::unique_ptr<TextSource> m_text; // when reading a text in memory
     ByteSource& m_source;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -219,6 +220,61 @@ TEST(ShareTotal, CountsTheNamedRowsAsTheBoxShowsThem)
     EXPECT_EQ(CalculateShareTotal(main).text, "0");
     EXPECT_FALSE(CalculateShareTotal(main).addsUp);
 }
+
+// The named rows' shares, the total the box shows and whether it adds up.
+struct TotalCase {
+    const char* name;
+    std::vector<std::string> shares;
+    const char* text; // under ","
+    bool addsUp;
+};
+
+void PrintTo(const TotalCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class ShareTotals : public testing::TestWithParam<TotalCase> {};
+
+TEST_P(ShareTotals, AddAsTheBoxShowsThem)
+{
+    const TotalCase& c = GetParam();
+    for (const char mark : {',', '.'}) {
+        UnderMark under(mark);
+        MainFieldSet main = WorkedExample();
+        for (std::size_t i = 0; i < 8; ++i) {
+            main.dfsProd[i] = i < c.shares.size() ? "Steel" : "";
+            main.dfnFactor[i] = i < c.shares.size() ? c.shares[i] : "0";
+        }
+        std::string text = c.text;
+        if (mark == '.')
+            std::replace(text.begin(), text.end(), ',', '.');
+        const ShareTotal total = CalculateShareTotal(main);
+        EXPECT_EQ(total.text, text) << mark;
+        EXPECT_EQ(total.addsUp, c.addsUp) << mark;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShareTotals,
+    testing::Values(
+        TotalCase{"Whole", {"60", "40"}, "100", true},
+        TotalCase{"NoRow", {}, "0", false},
+        TotalCase{"Thirds", {"33.33", "33,33", "33.34"}, "100", true},
+        // 0.1 + 0.2 is not 0.3 as a double; the box holds 0,3.
+        TotalCase{"TenthsRoundedByTheBox", {"0.1", "0.2", "99.7"}, "100", true},
+        TotalCase{"LowestBound", {"99.96", "0.01"}, "99,97", true},
+        TotalCase{"BelowTheLowestBound", {"99.96", "0.009"}, "99,969", false},
+        TotalCase{"ABoxShareIsNoNumber", {"60", "forty", "40"}, "100", true},
+        TotalCase{"NegativeShare", {"150", "-50"}, "100", true},
+        // Sixteen digits are more than the box shows.
+        TotalCase{"BeyondFifteenDigits", {"1e15", "1"}, "1E+15", false},
+        TotalCase{"BeyondFifteenDigitsDropped", {"1e15", "1", "-1e15", "100"}, "100", true},
+        TotalCase{"FifteenDigits", {"99999999999999", "1"}, "100000000000000", false},
+        // A total past the largest number stops the adding where it was.
+        TotalCase{"TooLargeToHold", {"100", "1.7976931348623157e308"}, "100", false},
+        TotalCase{"TooLargeAfterAnother", {"1e308", "1e308"}, "1E+308", false}),
+    [](const testing::TestParamInfo<TotalCase>& info) { return info.param.name; });
 
 TEST(PageChecks, MessageNamesFieldTextAndRule)
 {
