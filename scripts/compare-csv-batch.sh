@@ -154,6 +154,20 @@ generate "$work/full.csv" 1
 # The measured opinion is slow: a tenth of the rows is enough for it.
 head -n $((rows / 10 + 1)) "$work/full.csv" > "$work/measured.csv"
 
+# Files the check before the run refuses or reads in its own way, each made
+# from the head of the plain batch.
+head -n 1000 "$work/plain.csv" > "$work/head.csv"
+{ cat "$work/head.csv"; echo '1,0,Steel,1'; } > "$work/ragged.csv"
+{ cat "$work/head.csv"; printf '1,0,Ste"el\r\n'; } > "$work/quote-inside.csv"
+{ cat "$work/head.csv"; printf '"open\r\n1,0\r\n'; } > "$work/unclosed.csv"
+{ cat "$work/head.csv"; printf '"x"y\r\n'; } > "$work/after-quote.csv"
+{ cat "$work/head.csv"; head -c 300000 /dev/zero | tr '\0' 7; } > "$work/long-row.csv"
+{ printf '\xEF\xBB\xBF'; sed -n '1,500p' "$work/head.csv"; printf '\r\n\n'
+  sed -n '501,1000p' "$work/head.csv" | tr -d '\r'; } > "$work/bom-blank-lf.csv"
+head -c -2 "$work/head.csv" > "$work/no-last-break.csv"
+head -n 1 "$work/head.csv" > "$work/header-only.csv"
+: > "$work/empty.csv"
+
 differ=0
 run() {
   local name=$1
@@ -173,6 +187,10 @@ run() {
     differ=1
   fi
 }
+for name in ragged quote-inside unclosed after-quote long-row bom-blank-lf no-last-break \
+  header-only empty; do
+  run "$name" "$work/$name.csv"
+done
 for mark in . ,; do
   run "plain $mark" --decimal-separator="$mark" "$work/plain.csv"
   run "full $mark" --decimal-separator="$mark" "$work/full.csv"

@@ -89,6 +89,42 @@ std::string RowNumber(int index)
     return std::to_string(index + 1);
 }
 
+// The counted rows' shares added as the box adds them. The running total
+// lives in the box as text, so each addition is rounded to the digits the
+// box shows; a share that is no number adds 0.
+struct SharesAdded {
+    double sum = 0;
+    bool addsUp = false;
+    bool everyShareKeepsItsRule = true;
+};
+SharesAdded AddShares(const MainFieldSet& main)
+{
+    double sum = 0;
+    bool everyShareKeepsItsRule = true;
+    for (int i = 0; i < static_cast<int>(main.dfnFactor.size()); ++i) {
+        if (!IsCountedProductRow(main, i))
+            continue;
+        const std::optional<double> share =
+            ReadFieldNumber(main.dfnFactor[static_cast<std::size_t>(i)]);
+        if (!share || ShareBroken(*share))
+            everyShareKeepsItsRule = false;
+        const double next = sum + share.value_or(0.0);
+        // A whole number of at most 15 digits is its own text; any other
+        // total is rounded through the text.
+        if (next == std::trunc(next) && std::fabs(next) < 1e15) {
+            sum = next;
+            continue;
+        }
+        // Shares so large that their total no longer reads as a number stop
+        // the adding; such a total is far out of bounds.
+        const std::optional<double> shown = ReadFieldNumber(NumberToText(next));
+        if (!shown)
+            return {sum, false, false};
+        sum = *shown;
+    }
+    return {sum, sum >= kLowestSum && sum <= kHighestSum, everyShareKeepsItsRule};
+}
+
 // The text holds a number that keeps the rule.
 template <typename Broken> bool Keeps(const std::string& text, Broken broken)
 {
@@ -101,12 +137,12 @@ template <typename Broken> bool Keeps(const std::string& text, Broken broken)
 bool EveryFieldKeepsItsRule(const MainFieldSet& main)
 {
     for (int i = 0; i < static_cast<int>(main.dfsProd.size()); ++i)
-        if (IsCountedProductRow(main, i) &&
-            (!HoldsMaterial(main, i) ||
-             !Keeps(main.dfnFactor[static_cast<std::size_t>(i)], ShareBroken)))
+        if (IsCountedProductRow(main, i) && !HoldsMaterial(main, i))
             return false;
-    const ShareTotal total = CalculateShareTotal(main);
-    if (!total.addsUp || (!main.dfnFactor_sum.empty() && main.dfnFactor_sum != total.text) ||
+    // The total's text matters only where the case gives one of its own.
+    const SharesAdded shares = AddShares(main);
+    if (!shares.everyShareKeepsItsRule || !shares.addsUp ||
+        (!main.dfnFactor_sum.empty() && main.dfnFactor_sum != NumberToText(shares.sum)) ||
         !Keeps(main.dfnWeight, NotAbove0))
         return false;
     if (main.cbShrinkage) {
@@ -129,28 +165,8 @@ bool EveryFieldKeepsItsRule(const MainFieldSet& main)
 
 ShareTotal CalculateShareTotal(const MainFieldSet& main)
 {
-    // The running total lives in the box as text, so each addition is
-    // rounded to the digits the box shows.
-    double sum = 0;
-    for (int i = 0; i < static_cast<int>(main.dfnFactor.size()); ++i) {
-        if (!IsCountedProductRow(main, i))
-            continue;
-        const double next =
-            sum + ReadFieldNumber(main.dfnFactor[static_cast<std::size_t>(i)]).value_or(0.0);
-        // A whole number of at most 15 digits is its own text; any other
-        // total is rounded through the text.
-        if (next == std::trunc(next) && std::fabs(next) < 1e15) {
-            sum = next;
-            continue;
-        }
-        // Shares so large that their total no longer reads as a number stop
-        // the adding; such a total is far out of bounds.
-        const std::optional<double> shown = ReadFieldNumber(NumberToText(next));
-        if (!shown)
-            return {NumberToText(sum), false};
-        sum = *shown;
-    }
-    return {NumberToText(sum), sum >= kLowestSum && sum <= kHighestSum};
+    const SharesAdded added = AddShares(main);
+    return {NumberToText(added.sum), added.addsUp};
 }
 
 bool HoldsMaterial(const MainFieldSet& main, int index)

@@ -5,7 +5,10 @@
 
 namespace {
 constexpr std::size_t kChunk = std::size_t{1} << 16;
-}
+
+// What ends a plain cell, and what a cell written must be quoted for.
+constexpr auto IsSpecial = [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; };
+} // namespace
 
 CsvReader::CsvReader(ByteSource& source) : m_source(source), m_buffer(kChunk)
 {
@@ -68,9 +71,7 @@ bool CsvReader::ReadCell(std::string& cell, bool& quoted)
         // The plain characters up to the next one that matters, taken at
         // once from what the buffer holds.
         char* begin = m_buffer.data() + m_position;
-        char* stop = std::find_if(begin, m_buffer.data() + m_end, [](char c) {
-            return c == ',' || c == '\n' || c == '\r' || c == '"';
-        });
+        char* stop = std::find_if(begin, m_buffer.data() + m_end, IsSpecial);
         cell.append(begin, stop);
         if (!Skip(static_cast<std::size_t>(stop - begin)))
             return false;
@@ -122,40 +123,102 @@ bool CsvReader::ReadQuotedCell(std::string& cell)
     return true;
 }
 
+std::optional<std::string_view> CsvReader::TakePlainLine()
+{
+    const std::string_view held(m_buffer.data() + m_position, m_end - m_position);
+    const std::size_t lineEnd = held.find('\n');
+    if (lineEnd == std::string_view::npos)
+        return std::nullopt;
+    std::string_view line = held.substr(0, lineEnd);
+    if (line.find('"') != std::string_view::npos)
+        return std::nullopt;
+    // A CR before the LF ends the line with it; any other CR is text.
+    if (line.ends_with('\r'))
+        line.remove_suffix(1);
+    m_position += lineEnd + 1;
+    NextLine();
+    return line;
+}
+
+void CsvReader::SplitAtCommas(std::string_view line, std::vector<std::string>& cells,
+                              std::size_t& count)
+{
+    for (;;) {
+        const std::size_t comma = line.find(',');
+        if (count == cells.size())
+            cells.emplace_back();
+        cells[count++].assign(line.substr(0, comma));
+        if (comma == std::string_view::npos)
+            return;
+        line.remove_prefix(comma + 1);
+    }
+}
+
+bool CsvReader::ReadCellByCell(std::vector<std::string>& cells, std::size_t& count, bool& quoted)
+{
+    m_recordBytes = 0;
+    for (;;) {
+        if (count == cells.size())
+            cells.emplace_back();
+        if (!ReadCell(cells[count++], quoted))
+            return false;
+        const int c = Peek();
+        if (c < 0)
+            return true;
+        if (c == ',') {
+            if (!Skip())
+                return false;
+            if (Peek() >= 0)
+                continue;
+            // A comma at the very end leaves an empty last field.
+            if (count == cells.size())
+                cells.emplace_back();
+            cells[count++].clear();
+            return true;
+        }
+        m_position += c == '\r' ? 2 : 1;
+        NextLine();
+        return true;
+    }
+}
+
 bool CsvReader::Next(CsvRecord& record)
 {
     while (!m_error && Peek() >= 0) {
         record.line = m_line;
-        m_recordBytes = 0;
         std::size_t count = 0;
         bool quoted = false;
-        for (;;) {
-            if (count == record.cells.size())
-                record.cells.emplace_back();
-            if (!ReadCell(record.cells[count++], quoted))
-                return false;
-            const int c = Peek();
-            if (c < 0)
-                break;
-            if (c == ',') {
-                if (!Skip())
-                    return false;
-                if (Peek() >= 0)
-                    continue;
-                // A comma at the very end leaves an empty last field.
-                if (count == record.cells.size())
-                    record.cells.emplace_back();
-                record.cells[count++].clear();
-                break;
-            }
-            m_position += c == '\r' ? 2 : 1;
-            NextLine();
-            break;
-        }
+        // Most records stand on one line of the buffer without a quote: their
+        // cells are cut at the commas at once. Any other is read cell by
+        // cell.
+        if (const std::optional<std::string_view> line = TakePlainLine())
+            SplitAtCommas(*line, record.cells, count);
+        else if (!ReadCellByCell(record.cells, count, quoted))
+            return false;
         record.cells.resize(count);
         const bool emptyLine = count == 1 && record.cells[0].empty() && !quoted;
         if (!emptyLine)
             return true;
+    }
+    return false;
+}
+
+bool CsvReader::NextShape(CsvShape& shape)
+{
+    while (!m_error && Peek() >= 0) {
+        shape.line = m_line;
+        const std::optional<std::string_view> line = TakePlainLine();
+        if (!line) {
+            if (!Next(m_record))
+                return false;
+            shape = {m_record.line, m_record.cells.size()};
+            return true;
+        }
+        // An empty line is skipped, as Next skips it.
+        if (!line->empty()) {
+            shape.cells = static_cast<std::size_t>(std::count(line->begin(), line->end(), ',')) + 1;
+            return true;
+        }
     }
     return false;
 }
@@ -173,10 +236,7 @@ CsvTable ParseCsv(std::string_view text)
 
 void AppendCsvCell(std::string& out, std::string_view cell)
 {
-    bool plain = true;
-    for (char c : cell)
-        plain = plain && c != ',' && c != '"' && c != '\r' && c != '\n';
-    if (plain) {
+    if (std::none_of(cell.begin(), cell.end(), IsSpecial)) {
         out += cell;
         return;
     }

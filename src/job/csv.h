@@ -17,6 +17,11 @@ struct CsvRecord {
     std::vector<std::string> cells;
 };
 
+struct CsvShape {
+    int line = 0;
+    std::size_t cells = 0;
+};
+
 struct CsvError {
     int line = 0;
     std::string message;
@@ -37,6 +42,11 @@ public:
     // The next record, into `record`, whose cells are reused. False at the
     // end of the text or at a fault, which Error() then holds.
     bool Next(CsvRecord& record);
+
+    // The next record's line and number of cells, as Next would give them,
+    // without keeping its texts where that is quicker: for a pass that checks
+    // the table's shape only.
+    bool NextShape(CsvShape& shape);
 
     const std::optional<CsvError>& Error() const { return m_error; }
 
@@ -60,6 +70,14 @@ private:
     bool RecordTooLong();
     void NextLine();
     bool AtLineEnd();
+    // The next line, without its line break, when the buffer holds it whole
+    // and it has no quote; the reader is then past it.
+    std::optional<std::string_view> TakePlainLine();
+    // A record's cells into `cells` from their start, `count` of them used.
+    static void SplitAtCommas(std::string_view line, std::vector<std::string>& cells,
+                              std::size_t& count);
+    // False at a fault.
+    bool ReadCellByCell(std::vector<std::string>& cells, std::size_t& count, bool& quoted);
     bool ReadCell(std::string& cell, bool& quoted);
     bool ReadQuotedCell(std::string& cell);
 
@@ -72,6 +90,7 @@ private:
     std::size_t m_recordBytes = 0;
     int m_line = 1;
     std::optional<CsvError> m_error;
+    CsvRecord m_record; // where NextShape reads a record cell by cell
 };
 
 struct CsvTable {

@@ -252,10 +252,16 @@ TEST(Csv, SameRecordsWhateverPiecesTheInputComesIn)
                              "Steel,60.5,\"x, \"\"y\"\"\"\r\n"
                              "\r\n"
                              "lone\rcr,,\"two\nlines\"\n"
+                             "trailing,comma,\r\n"
+                             "\n"
+                             "cr before,the end\r\r\n"
                              "M\xC3\xBCller & S\xC3\xB6hne,100,last";
     const CsvTable whole = ParseCsv(text);
     ASSERT_FALSE(whole.error) << whole.error->message;
-    ASSERT_EQ(whole.records.size(), 4u);
+    ASSERT_EQ(whole.records.size(), 6u);
+    EXPECT_EQ(whole.records[3].cells, (std::vector<std::string>{"trailing", "comma", ""}));
+    EXPECT_EQ(whole.records[4].cells, (std::vector<std::string>{"cr before", "the end\r"}));
+    EXPECT_EQ(whole.records[4].line, 8);
     for (const std::size_t piece : {1, 2, 3, 7, 64}) {
         PieceSource source(text, piece);
         CsvReader reader(source);
@@ -268,17 +274,39 @@ TEST(Csv, SameRecordsWhateverPiecesTheInputComesIn)
         }
         EXPECT_FALSE(reader.Error()) << piece;
         EXPECT_EQ(count, whole.records.size()) << piece;
+
+        // A pass that only counts the cells sees the same records.
+        PieceSource again(text, piece);
+        CsvReader counting(again);
+        CsvShape shape;
+        for (count = 0; counting.NextShape(shape); ++count) {
+            ASSERT_LT(count, whole.records.size()) << piece;
+            EXPECT_EQ(shape.cells, whole.records[count].cells.size()) << piece;
+            EXPECT_EQ(shape.line, whole.records[count].line) << piece;
+        }
+        EXPECT_FALSE(counting.Error()) << piece;
+        EXPECT_EQ(count, whole.records.size()) << piece;
     }
-    // A quote inside a plain cell is found wherever the piece ends.
-    for (const std::size_t piece : {1, 4}) {
-        PieceSource source("a,b\nplain,te\"xt\n", piece);
+    // A quote inside a plain cell is found wherever the piece ends, also by
+    // a pass that only counts.
+    for (const std::size_t piece : {1, 4, 64}) {
+        PieceSource source("a,b\n\nplain,te\"xt\n", piece);
         CsvReader reader(source);
         CsvRecord record;
         while (reader.Next(record)) {
         }
         ASSERT_TRUE(reader.Error()) << piece;
         EXPECT_EQ(reader.Error()->message, "a quote inside a field that is not quoted");
-        EXPECT_EQ(reader.Error()->line, 2);
+        EXPECT_EQ(reader.Error()->line, 3);
+
+        PieceSource again("a,b\n\nplain,te\"xt\n", piece);
+        CsvReader counting(again);
+        CsvShape shape;
+        while (counting.NextShape(shape)) {
+        }
+        ASSERT_TRUE(counting.Error()) << piece;
+        EXPECT_EQ(counting.Error()->message, "a quote inside a field that is not quoted");
+        EXPECT_EQ(counting.Error()->line, 3);
     }
 }
 

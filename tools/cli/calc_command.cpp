@@ -202,11 +202,11 @@ int RunCsvCases(const std::string& path, bool measured,
                 if (header.cells[j] == name)
                     return CsvFault(shown, header.line, name + " is in the header twice");
         }
-        CsvRecord row;
-        while (reader.Next(row)) {
-            if (row.cells.size() != header.cells.size())
+        CsvShape row;
+        while (reader.NextShape(row)) {
+            if (row.cells != header.cells.size())
                 return CsvFault(shown, row.line,
-                                "the row has " + std::to_string(row.cells.size()) +
+                                "the row has " + std::to_string(row.cells) +
                                     " fields where the header has " +
                                     std::to_string(header.cells.size()));
         }
