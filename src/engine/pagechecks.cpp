@@ -116,7 +116,7 @@ SharesAdded AddShares(const MainFieldSet& main)
             continue;
         }
         // Shares so large that their total no longer reads as a number stop
-        // the adding; such a total is far out of bounds.
+        // the adding; such a total, and such a share, are far out of bounds.
         const std::optional<double> shown = ReadFieldNumber(NumberToText(next));
         if (!shown)
             return {sum, false, false};
