@@ -86,9 +86,9 @@ dlgIntro::dlgIntro(QWidget* mainWindow, QCheckBox* mainTempDiff, QCheckBox* main
 void dlgIntro::Load()
 {
     RemoveCloseMenu(this);
-    for (QWidget* control : {static_cast<QWidget*>(m_cbTempDiff),
-                             static_cast<QWidget*>(m_cbShrinkage), static_cast<QWidget*>(m_pbDummy),
-                             static_cast<QWidget*>(m_pbNext)}) {
+    for (QWidget* control :
+         {static_cast<QWidget*>(m_cbTempDiff), static_cast<QWidget*>(m_cbShrinkage),
+          static_cast<QWidget*>(m_pbDummy), static_cast<QWidget*>(m_pbNext)}) {
         control->hide();
     }
 }

@@ -120,14 +120,13 @@ QString TextOf(const QObject* object)
 // title.
 QStringList Portrait(frmMain& window)
 {
-    QStringList lines{window.windowTitle(),
-                      QStringLiteral("%1,%2 %3x%4 min %5x%6")
-                          .arg(window.x())
-                          .arg(window.y())
-                          .arg(window.width())
-                          .arg(window.height())
-                          .arg(window.minimumWidth())
-                          .arg(window.minimumHeight())};
+    QStringList lines{window.windowTitle(), QStringLiteral("%1,%2 %3x%4 min %5x%6")
+                                                .arg(window.x())
+                                                .arg(window.y())
+                                                .arg(window.width())
+                                                .arg(window.height())
+                                                .arg(window.minimumWidth())
+                                                .arg(window.minimumHeight())};
     for (QObject* object : window.findChildren<QObject*>()) {
         auto* widget = qobject_cast<QWidget*>(object);
         if (widget != nullptr && widget->window() != &window)
@@ -136,16 +135,16 @@ QStringList Portrait(frmMain& window)
                        object->objectName() + QLatin1Char(' ') + TextOf(object);
         if (widget != nullptr) {
             const QRect box = widget->geometry();
-            line += QStringLiteral(" %1,%2 %3x%4 %5%6%7")
-                        .arg(box.x())
-                        .arg(box.y())
-                        .arg(box.width())
-                        .arg(box.height())
-                        .arg(widget->isVisible() ? "seen" : "unseen")
-                        .arg(widget->isEnabled() ? "" : " off")
-                        .arg(widget->toolTip().isEmpty() ? QString()
-                                                         : QStringLiteral(" tip ") +
-                                                               widget->toolTip());
+            line +=
+                QStringLiteral(" %1,%2 %3x%4 %5%6%7")
+                    .arg(box.x())
+                    .arg(box.y())
+                    .arg(box.width())
+                    .arg(box.height())
+                    .arg(widget->isVisible() ? "seen" : "unseen")
+                    .arg(widget->isEnabled() ? "" : " off")
+                    .arg(widget->toolTip().isEmpty() ? QString()
+                                                     : QStringLiteral(" tip ") + widget->toolTip());
         }
         lines << line;
     }
@@ -533,8 +532,7 @@ void StartupTest::theMainWindowBuiltBehindTheIntroIsTheDirectOne()
     // And it works as the direct one: the road goes on from the Installation
     // page.
     Click(Button(&window, "pbPrev6"));
-    QVERIFY(window.SSTab1()->CurrentIndex() !=
-            static_cast<int>(frmMain::TabInstallation));
+    QVERIFY(window.SSTab1()->CurrentIndex() != static_cast<int>(frmMain::TabInstallation));
 }
 
 void StartupTest::declineBeforeThePagesAreBuiltEndsAtOnce()
@@ -560,8 +558,8 @@ void StartupTest::aFileDroppedOnTheIntroIsNoJob()
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("dropped.case"));
     std::string error;
-    QVERIFY(WriteWholeFile(PathFromText(path.toStdString()),
-                           CaseFileText(DefaultCaseFields()), error));
+    QVERIFY(
+        WriteWholeFile(PathFromText(path.toStdString()), CaseFileText(DefaultCaseFields()), error));
     QMimeData file;
     file.setUrls({QUrl::fromLocalFile(path)});
 
