@@ -191,10 +191,14 @@ bool CsvReader::Next(CsvRecord& record)
         // Most records stand on one line of the buffer without a quote: their
         // cells are cut at the commas at once. Any other is read cell by
         // cell.
-        if (const std::optional<std::string_view> line = TakePlainLine())
+        record.plainText.clear();
+        if (const std::optional<std::string_view> line = TakePlainLine()) {
             SplitAtCommas(*line, record.cells, count);
-        else if (!ReadCellByCell(record.cells, count, quoted))
+            if (line->find('\r') == std::string_view::npos)
+                record.plainText.assign(*line);
+        } else if (!ReadCellByCell(record.cells, count, quoted)) {
             return false;
+        }
         record.cells.resize(count);
         const bool emptyLine = count == 1 && record.cells[0].empty() && !quoted;
         if (!emptyLine)
@@ -247,4 +251,17 @@ void AppendCsvCell(std::string& out, std::string_view cell)
         out += c;
     }
     out += '"';
+}
+
+void AppendCsvCells(std::string& out, const CsvRecord& record)
+{
+    if (!record.plainText.empty()) {
+        out += record.plainText;
+        return;
+    }
+    for (std::size_t i = 0; i < record.cells.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        AppendCsvCell(out, record.cells[i]);
+    }
 }

@@ -15,6 +15,9 @@
 struct CsvRecord {
     int line = 0; // where the record starts, 1-based
     std::vector<std::string> cells;
+    // The record as it stood in the input when that is how its cells are
+    // written (one line with no quote and no CR); empty otherwise.
+    std::string plainText;
 };
 
 struct CsvShape {
@@ -103,6 +106,9 @@ CsvTable ParseCsv(std::string_view text);
 
 // Appends one cell, quoted when it has to be.
 void AppendCsvCell(std::string& out, std::string_view cell);
+
+// Appends a record's cells as AppendCsvCell writes them, separated by commas.
+void AppendCsvCells(std::string& out, const CsvRecord& record);
 
 // Ends a record as RFC 4180 does, with CR LF.
 inline void EndCsvRecord(std::string& out)

@@ -271,6 +271,13 @@ TEST(Csv, SameRecordsWhateverPiecesTheInputComesIn)
             ASSERT_LT(count, whole.records.size()) << piece;
             EXPECT_EQ(record.cells, whole.records[count].cells) << piece;
             EXPECT_EQ(record.line, whole.records[count].line) << piece;
+            // Written back, however it was read, as its cells one by one.
+            std::string written, cellByCell;
+            AppendCsvCells(written, record);
+            for (const std::string& cell : record.cells)
+                AppendCsvCell(cellByCell, cell), cellByCell += ',';
+            cellByCell.pop_back();
+            EXPECT_EQ(written, cellByCell) << piece << ' ' << count;
         }
         EXPECT_FALSE(reader.Error()) << piece;
         EXPECT_EQ(count, whole.records.size()) << piece;

@@ -223,8 +223,8 @@ int RunCsvCases(const std::string& path, bool measured,
     std::string out;
     out.reserve(1 << 20);
     bool written = true;
-    for (const std::string& name : header.cells)
-        AppendCsvCell(out, name), out += ',';
+    AppendCsvCells(out, header);
+    out += ',';
     for (const Output& output : kOutputs)
         AppendCsvCell(out, output.name), out += ',';
     out += "error";
@@ -274,8 +274,8 @@ int RunCsvCases(const std::string& path, bool measured,
             if (std::optional<std::string> refusal = PlanRefusalMessage(builder.Fields()))
                 fault = CaseFileError{row.line, std::move(*refusal)};
 
-        for (const std::string& cell : row.cells)
-            AppendCsvCell(out, cell), out += ',';
+        AppendCsvCells(out, row);
+        out += ',';
         if (fault) {
             ++notRun;
             out.append(kOutputs.size(), ',');
