@@ -94,7 +94,9 @@ std::optional<CaseFileError> CaseBuilder::Set(std::string_view name, std::string
 
 std::optional<CaseFileError> CaseBuilder::Set(std::size_t field, std::string_view text, int line)
 {
-    const JobField& slot = JobFieldTable().at(field);
+    // Taken once, not for every cell of a batch.
+    static const std::vector<JobField>& table = JobFieldTable();
+    const JobField& slot = table.at(field);
     const std::string_view name = slot.key;
     if (m_given[field])
         return CaseFileError{line, std::string(name) + " is given twice"};

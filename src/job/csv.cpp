@@ -143,14 +143,15 @@ std::optional<std::string_view> CsvReader::TakePlainLine()
 void CsvReader::SplitAtCommas(std::string_view line, std::vector<std::string>& cells,
                               std::size_t& count)
 {
-    for (;;) {
-        const std::size_t comma = line.find(',');
+    // Cells are short: a plain look for the comma beats a call to search.
+    for (auto cell = line.begin();; ++cell) {
+        const auto comma = std::find(cell, line.end(), ',');
         if (count == cells.size())
             cells.emplace_back();
-        cells[count++].assign(line.substr(0, comma));
-        if (comma == std::string_view::npos)
+        cells[count++].assign(cell, comma);
+        if (comma == line.end())
             return;
-        line.remove_prefix(comma + 1);
+        cell = comma;
     }
 }
 
@@ -238,9 +239,19 @@ CsvTable ParseCsv(std::string_view text)
     return table;
 }
 
+namespace {
+bool NeedsQuotes(std::string_view cell)
+{
+    for (char c : cell)
+        if (IsSpecial(c))
+            return true;
+    return false;
+}
+} // namespace
+
 void AppendCsvCell(std::string& out, std::string_view cell)
 {
-    if (std::none_of(cell.begin(), cell.end(), IsSpecial)) {
+    if (!NeedsQuotes(cell)) {
         out += cell;
         return;
     }

@@ -103,7 +103,11 @@ void PutFitKeys(const FitKeys& keys, MainFieldSet& fields)
 
 bool HasFit(const MainFieldSet& fields)
 {
-    return FitKeysOf(fields).Given();
+    // Asked of every case of a batch: the keys are looked at where they stand.
+    for (const auto& [field, key] : kKeyFields)
+        if (!(fields.*field).empty())
+            return true;
+    return false;
 }
 
 JoiningFit JobFit::Joining() const

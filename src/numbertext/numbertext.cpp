@@ -115,13 +115,25 @@ std::string ToLocalDecimal(std::string_view text)
 
 namespace {
 
+// How a text's marks are read: as the locale has them (its mark the decimal
+// mark, the other one grouping), or as a field has them (either mark the
+// decimal mark, no grouping), which is the locale's reading of the text that
+// ToLocalDecimal makes of it.
+enum class Marks { Locale, Field };
+
 // ReadNumber, telling apart a text too large to hold from one that is no
 // number at all.
-std::optional<double> ReadNumberOrTooLarge(std::string_view text, bool& tooLarge)
+std::optional<double> ReadNumberOrTooLarge(std::string_view text, bool& tooLarge,
+                                           Marks marks = Marks::Locale)
 {
     tooLarge = false;
-    const char mark = g_decimalSeparator[0];
-    const char grouping = OtherMark(mark);
+    const char localeMark = g_decimalSeparator[0];
+    const auto isMark = [&](char c) {
+        return c == localeMark || (marks == Marks::Field && c == OtherMark(localeMark));
+    };
+    const auto isGrouping = [&](char c) {
+        return marks == Marks::Locale && c == OtherMark(localeMark);
+    };
 
     std::size_t begin = 0;
     std::size_t end = text.size();
@@ -145,7 +157,7 @@ std::optional<double> ReadNumberOrTooLarge(std::string_view text, bool& tooLarge
         if (IsDigit(text[i])) {
             neutral += text[i++];
             ++digits;
-        } else if (text[i] == grouping && digits > 0 && IsDigit(text[i - 1]) &&
+        } else if (isGrouping(text[i]) && digits > 0 && IsDigit(text[i - 1]) &&
                    (i + 1 == text.size() || IsDigit(text[i + 1]))) {
             // A grouping mark at the very end is taken too: a user typing
             // 14,5 key by key with the other decimal mark passes through 14,
@@ -155,7 +167,7 @@ std::optional<double> ReadNumberOrTooLarge(std::string_view text, bool& tooLarge
             break;
         }
     }
-    if (i < text.size() && text[i] == mark) {
+    if (i < text.size() && isMark(text[i])) {
         neutral += '.';
         ++i;
         while (i < text.size() && IsDigit(text[i])) {
@@ -211,7 +223,7 @@ std::optional<double> ReadNumber(std::string_view text)
 bool IsFieldNumberTooLarge(std::string_view text)
 {
     bool tooLarge = false;
-    return !ReadNumberOrTooLarge(ToLocalDecimal(text), tooLarge) && tooLarge;
+    return !ReadNumberOrTooLarge(text, tooLarge, Marks::Field) && tooLarge;
 }
 
 bool IsNumberText(std::string_view text)
@@ -221,7 +233,10 @@ bool IsNumberText(std::string_view text)
 
 std::optional<double> ReadFieldNumber(std::string_view text)
 {
-    return ReadNumber(ToLocalDecimal(text));
+    // Read where it stands rather than rewritten first: the checks read every
+    // field of every case of a batch.
+    bool tooLarge = false;
+    return ReadNumberOrTooLarge(text, tooLarge, Marks::Field);
 }
 
 bool IsFieldNumberText(std::string_view text)

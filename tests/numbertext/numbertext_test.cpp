@@ -134,6 +134,38 @@ TEST(ReadFieldNumber, TooLargeIsToldApart)
     }
 }
 
+// A field's number is the locale's reading of the text ToLocalDecimal makes
+// of it, for every short text of the characters a number is made of.
+TEST(ReadFieldNumber, IsTheLocaleReadingOfTheRewrittenText)
+{
+    const std::string alphabet = "19.,-+e E";
+    std::vector<std::string> texts = {"", std::string(400, '9'), "1," + std::string(400, '0'),
+                                      "0." + std::string(400, '0') + "1", "1e-400", "1,5e309"};
+    for (std::size_t length = 1; length <= 4; ++length) {
+        std::vector<std::size_t> at(length, 0);
+        for (;;) {
+            std::string text;
+            for (const std::size_t i : at)
+                text += alphabet[i];
+            texts.push_back(text);
+            std::size_t k = 0;
+            while (k < length && ++at[k] == alphabet.size())
+                at[k++] = 0;
+            if (k == length)
+                break;
+        }
+    }
+    for (const char locale : {'.', ','}) {
+        UnderMark mark(locale);
+        for (const std::string& text : texts) {
+            const std::string rewritten = ToLocalDecimal(text);
+            EXPECT_EQ(ReadFieldNumber(text), ReadNumber(rewritten)) << '"' << text << "\" " << locale;
+            EXPECT_EQ(IsFieldNumberTooLarge(text), IsFieldNumberTooLarge(rewritten))
+                << '"' << text << "\" " << locale;
+        }
+    }
+}
+
 // A field reads both marks as the decimal mark and never groups digits:
 // what the checks judge is what the calculation computes with.
 struct FieldCase {
