@@ -123,6 +123,9 @@ bool CsvReader::ReadQuotedCell(std::string& cell)
     return true;
 }
 
+// A line the buffer holds whole is within the longest record allowed.
+static_assert(kChunk <= kMostCsvRecordBytes);
+
 std::optional<std::string_view> CsvReader::TakePlainLine()
 {
     const std::string_view held(m_buffer.data() + m_position, m_end - m_position);
