@@ -143,15 +143,13 @@ std::optional<std::string_view> CsvReader::TakePlainLine()
     return line;
 }
 
-void CsvReader::SplitAtCommas(std::string_view line, std::vector<std::string>& cells,
-                              std::size_t& count)
+void CsvReader::SplitAtCommas(std::string_view line, std::vector<std::string_view>& cells)
 {
+    cells.clear();
     // Cells are short: a plain look for the comma beats a call to search.
     for (auto cell = line.begin();; ++cell) {
         const auto comma = std::find(cell, line.end(), ',');
-        if (count == cells.size())
-            cells.emplace_back();
-        cells[count++].assign(cell, comma);
+        cells.emplace_back(cell, comma);
         if (comma == line.end())
             return;
         cell = comma;
@@ -197,7 +195,12 @@ bool CsvReader::Next(CsvRecord& record)
         // cell.
         record.plainText.clear();
         if (const std::optional<std::string_view> line = TakePlainLine()) {
-            SplitAtCommas(*line, record.cells, count);
+            SplitAtCommas(*line, m_cells);
+            for (const std::string_view cell : m_cells) {
+                if (count == record.cells.size())
+                    record.cells.emplace_back();
+                record.cells[count++].assign(cell);
+            }
             if (line->find('\r') == std::string_view::npos)
                 record.plainText.assign(*line);
         } else if (!ReadCellByCell(record.cells, count, quoted)) {
@@ -207,6 +210,30 @@ bool CsvReader::Next(CsvRecord& record)
         const bool emptyLine = count == 1 && record.cells[0].empty() && !quoted;
         if (!emptyLine)
             return true;
+    }
+    return false;
+}
+
+bool CsvReader::NextView(CsvRecordView& record)
+{
+    while (!m_error && Peek() >= 0) {
+        record.line = m_line;
+        const std::optional<std::string_view> line = TakePlainLine();
+        if (!line) {
+            if (!Next(record.held))
+                return false;
+            record.line = record.held.line;
+            record.cells.assign(record.held.cells.begin(), record.held.cells.end());
+            record.plainText = record.held.plainText;
+            return true;
+        }
+        // An empty line is skipped, as Next skips it.
+        if (!line->empty()) {
+            SplitAtCommas(*line, record.cells);
+            record.plainText =
+                line->find('\r') == std::string_view::npos ? *line : std::string_view();
+            return true;
+        }
     }
     return false;
 }
@@ -267,15 +294,28 @@ void AppendCsvCell(std::string& out, std::string_view cell)
     out += '"';
 }
 
-void AppendCsvCells(std::string& out, const CsvRecord& record)
+namespace {
+template <typename Cells>
+void AppendCells(std::string& out, std::string_view plainText, const Cells& cells)
 {
-    if (!record.plainText.empty()) {
-        out += record.plainText;
+    if (!plainText.empty()) {
+        out += plainText;
         return;
     }
-    for (std::size_t i = 0; i < record.cells.size(); ++i) {
+    for (std::size_t i = 0; i < cells.size(); ++i) {
         if (i > 0)
             out += ',';
-        AppendCsvCell(out, record.cells[i]);
+        AppendCsvCell(out, cells[i]);
     }
+}
+} // namespace
+
+void AppendCsvCells(std::string& out, const CsvRecord& record)
+{
+    AppendCells(out, record.plainText, record.cells);
+}
+
+void AppendCsvCells(std::string& out, const CsvRecordView& record)
+{
+    AppendCells(out, record.plainText, record.cells);
 }

@@ -20,6 +20,15 @@ struct CsvRecord {
     std::string plainText;
 };
 
+// A record whose cells are views, valid until the reader's next call: into
+// the reader's buffer for a plain line, into `held` for any other record.
+struct CsvRecordView {
+    int line = 0;
+    std::vector<std::string_view> cells;
+    std::string_view plainText; // as CsvRecord's
+    CsvRecord held;
+};
+
 struct CsvShape {
     int line = 0;
     std::size_t cells = 0;
@@ -45,6 +54,10 @@ public:
     // The next record, into `record`, whose cells are reused. False at the
     // end of the text or at a fault, which Error() then holds.
     bool Next(CsvRecord& record);
+
+    // The next record as Next gives it, as views: a plain line's cells are
+    // not copied.
+    bool NextView(CsvRecordView& record);
 
     // The next record's line and number of cells, as Next would give them,
     // without keeping its texts where that is quicker: for a pass that checks
@@ -76,9 +89,8 @@ private:
     // The next line, without its line break, when the buffer holds it whole
     // and it has no quote; the reader is then past it.
     std::optional<std::string_view> TakePlainLine();
-    // A record's cells into `cells` from their start, `count` of them used.
-    static void SplitAtCommas(std::string_view line, std::vector<std::string>& cells,
-                              std::size_t& count);
+    // The cells of a line without quotes.
+    static void SplitAtCommas(std::string_view line, std::vector<std::string_view>& cells);
     // False at a fault.
     bool ReadCellByCell(std::vector<std::string>& cells, std::size_t& count, bool& quoted);
     bool ReadCell(std::string& cell, bool& quoted);
@@ -94,6 +106,7 @@ private:
     int m_line = 1;
     std::optional<CsvError> m_error;
     CsvRecord m_record; // where NextShape reads a record cell by cell
+    std::vector<std::string_view> m_cells; // where Next cuts a plain line
 };
 
 struct CsvTable {
@@ -109,6 +122,7 @@ void AppendCsvCell(std::string& out, std::string_view cell);
 
 // Appends a record's cells as AppendCsvCell writes them, separated by commas.
 void AppendCsvCells(std::string& out, const CsvRecord& record);
+void AppendCsvCells(std::string& out, const CsvRecordView& record);
 
 // Ends a record as RFC 4180 does, with CR LF.
 inline void EndCsvRecord(std::string& out)

@@ -282,6 +282,25 @@ TEST(Csv, SameRecordsWhateverPiecesTheInputComesIn)
         EXPECT_FALSE(reader.Error()) << piece;
         EXPECT_EQ(count, whole.records.size()) << piece;
 
+        // Read as views, the same records, written back the same.
+        PieceSource viewed(text, piece);
+        CsvReader viewing(viewed);
+        CsvRecordView view;
+        for (count = 0; viewing.NextView(view); ++count) {
+            ASSERT_LT(count, whole.records.size()) << piece;
+            const CsvRecord& expected = whole.records[count];
+            EXPECT_EQ(std::vector<std::string>(view.cells.begin(), view.cells.end()),
+                      expected.cells)
+                << piece;
+            EXPECT_EQ(view.line, expected.line) << piece;
+            std::string written, asRead;
+            AppendCsvCells(written, view);
+            AppendCsvCells(asRead, expected);
+            EXPECT_EQ(written, asRead) << piece << ' ' << count;
+        }
+        EXPECT_FALSE(viewing.Error()) << piece;
+        EXPECT_EQ(count, whole.records.size()) << piece;
+
         // A pass that only counts the cells sees the same records.
         PieceSource again(text, piece);
         CsvReader counting(again);

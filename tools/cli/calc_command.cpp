@@ -250,12 +250,12 @@ int RunCsvCases(const std::string& path, bool measured,
     EndCsvRecord(out);
 
     CsvReader reader(input.Source());
-    CsvRecord row;
-    reader.Next(row); // the header
+    CsvRecordView row;
+    reader.NextView(row); // the header
     long long rows = 0;
     long long notRun = 0;
     CaseBuilder builder;
-    while (written && reader.Next(row)) {
+    while (written && reader.NextView(row)) {
         // The file changed since it was checked.
         if (row.cells.size() != fields.size())
             return CsvFault(shown, row.line, "the file changed while it was read");
