@@ -193,9 +193,9 @@ PageVerdict CheckProductPage(const MainFieldSet& main)
         fields.push_back(std::move(name));
 
         // A share that is no number is at fault too: the row counts.
-        FieldVerdict share = NumberField(
-            "dfnFactor" + RowNumber(i), "% of product row " + RowNumber(i), main.dfnFactor[row],
-            "a number from 0 to 100", ShareBroken);
+        FieldVerdict share =
+            NumberField("dfnFactor" + RowNumber(i), "% of product row " + RowNumber(i),
+                        main.dfnFactor[row], "a number from 0 to 100", ShareBroken);
         if (!share.filled) {
             share.red = true;
             share.rule = "a number from 0 to 100";
@@ -226,10 +226,9 @@ PageVerdict CheckTemperaturePage(const MainFieldSet& main)
                                  "between -100 and 250 °C", InletBroken));
     // The outlet may equal the inlet, never exceed it. While the inlet holds
     // no number only the lowest bound can be tested.
-    fields.push_back(
-        NumberField("dfnTempOut", "Temperature at Outlet", main.dfnTempOut,
-                    "between -196 °C and the Temperature at Inlet",
-                    [&inlet](double v) { return OutletBroken(v, inlet); }));
+    fields.push_back(NumberField("dfnTempOut", "Temperature at Outlet", main.dfnTempOut,
+                                 "between -196 °C and the Temperature at Inlet",
+                                 [&inlet](double v) { return OutletBroken(v, inlet); }));
     fields.push_back(PositiveField("dfnStartingDimension", "Starting Dimension",
                                    main.dfnStartingDimension, "mm"));
     return Verdict(std::move(fields));

@@ -105,7 +105,7 @@ private:
     std::size_t m_recordBytes = 0;
     int m_line = 1;
     std::optional<CsvError> m_error;
-    CsvRecord m_record; // where NextShape reads a record cell by cell
+    CsvRecord m_record;                    // where NextShape reads a record cell by cell
     std::vector<std::string_view> m_cells; // where Next cuts a plain line
 };
 

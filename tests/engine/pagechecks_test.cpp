@@ -160,10 +160,10 @@ TEST(PageChecks, NothingBrokenExactlyWhenEveryPageIsComplete)
                            &MainFieldSet::dfnFinalDimensionSchrink,
                            &MainFieldSet::dfnPressure,
                            &MainFieldSet::dfnVolume};
-    const char* texts[] = {"",      "-",    "abc",    "1.000,5", "1e400", "0",    "-0",
-                           "1e-400", "0,5", "1",      "10",      "10.01", "13.99", "14",
-                           "24",    "24.01", "-100",  "-100.5",  "250",   "250,1", "-196",
-                           "-196.1", "20",  "99.97", "100,03",  "100.04", "100",  "999999"};
+    const char* texts[] = {"",       "-",     "abc",   "1.000,5", "1e400",  "0",     "-0",
+                           "1e-400", "0,5",   "1",     "10",      "10.01",  "13.99", "14",
+                           "24",     "24.01", "-100",  "-100.5",  "250",    "250,1", "-196",
+                           "-196.1", "20",    "99.97", "100,03",  "100.04", "100",   "999999"};
     std::vector<MainFieldSet> examples = {ShrinkageExample(), TempDiffExample()};
     MainFieldSet co2 = ShrinkageExample();
     co2.cmbType = 1;
@@ -257,23 +257,23 @@ TEST_P(ShareTotals, AddAsTheBoxShowsThem)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ShareTotals,
-    testing::Values(
-        TotalCase{"Whole", {"60", "40"}, "100", true},
-        TotalCase{"NoRow", {}, "0", false},
-        TotalCase{"Thirds", {"33.33", "33,33", "33.34"}, "100", true},
-        // 0.1 + 0.2 is not 0.3 as a double; the box holds 0,3.
-        TotalCase{"TenthsRoundedByTheBox", {"0.1", "0.2", "99.7"}, "100", true},
-        TotalCase{"LowestBound", {"99.96", "0.01"}, "99,97", true},
-        TotalCase{"BelowTheLowestBound", {"99.96", "0.009"}, "99,969", false},
-        TotalCase{"ABoxShareIsNoNumber", {"60", "forty", "40"}, "100", true},
-        TotalCase{"NegativeShare", {"150", "-50"}, "100", true},
-        // Sixteen digits are more than the box shows.
-        TotalCase{"BeyondFifteenDigits", {"1e15", "1"}, "1E+15", false},
-        TotalCase{"BeyondFifteenDigitsDropped", {"1e15", "1", "-1e15", "100"}, "100", true},
-        TotalCase{"FifteenDigits", {"99999999999999", "1"}, "100000000000000", false},
-        // A total past the largest number stops the adding where it was.
-        TotalCase{"TooLargeToHold", {"100", "1.7976931348623157e308"}, "100", false},
-        TotalCase{"TooLargeAfterAnother", {"1e308", "1e308"}, "1E+308", false}),
+    testing::Values(TotalCase{"Whole", {"60", "40"}, "100", true},
+                    TotalCase{"NoRow", {}, "0", false},
+                    TotalCase{"Thirds", {"33.33", "33,33", "33.34"}, "100", true},
+                    // 0.1 + 0.2 is not 0.3 as a double; the box holds 0,3.
+                    TotalCase{"TenthsRoundedByTheBox", {"0.1", "0.2", "99.7"}, "100", true},
+                    TotalCase{"LowestBound", {"99.96", "0.01"}, "99,97", true},
+                    TotalCase{"BelowTheLowestBound", {"99.96", "0.009"}, "99,969", false},
+                    TotalCase{"ShareThatIsNoNumberAddsNothing", {"60", "forty", "40"}, "100", true},
+                    TotalCase{"NegativeShare", {"150", "-50"}, "100", true},
+                    // Sixteen digits are more than the box shows.
+                    TotalCase{"BeyondFifteenDigits", {"1e15", "1"}, "1E+15", false},
+                    TotalCase{
+                        "BeyondFifteenDigitsDropped", {"1e15", "1", "-1e15", "100"}, "100", true},
+                    TotalCase{"FifteenDigits", {"99999999999999", "1"}, "100000000000000", false},
+                    // A total past the largest number stops the adding where it was.
+                    TotalCase{"TooLargeToHold", {"100", "1.7976931348623157e308"}, "100", false},
+                    TotalCase{"TooLargeAfterAnother", {"1e308", "1e308"}, "1E+308", false}),
     [](const testing::TestParamInfo<TotalCase>& info) { return info.param.name; });
 
 TEST(PageChecks, MessageNamesFieldTextAndRule)

@@ -110,9 +110,13 @@ TEST(CaseFile, TakesEveryFieldOfTheMainWindow)
 TEST(CaseBuilder, NamesNamelessRowsAndResetsForTheNextCase)
 {
     CaseBuilder builder;
-    for (const auto& [key, text] : {std::pair{"cbShrinkage", "1"}, {"cmbType", "1"},
-                                    {"rbCO2", "1"}, {"dfnKrimp2", "23"}, {"dfnWarmte3", "0.9"},
-                                    {"dfsProd3", "Brass"}, {"dfsNaam", "Smith"}})
+    for (const auto& [key, text] : {std::pair{"cbShrinkage", "1"},
+                                    {"cmbType", "1"},
+                                    {"rbCO2", "1"},
+                                    {"dfnKrimp2", "23"},
+                                    {"dfnWarmte3", "0.9"},
+                                    {"dfsProd3", "Brass"},
+                                    {"dfsNaam", "Smith"}})
         ASSERT_FALSE(builder.Set(key, text)) << key;
     ASSERT_FALSE(builder.Finish());
     EXPECT_EQ(builder.Fields().dfsProd[0], "");

@@ -139,8 +139,12 @@ TEST(ReadFieldNumber, TooLargeIsToldApart)
 TEST(ReadFieldNumber, IsTheLocaleReadingOfTheRewrittenText)
 {
     const std::string alphabet = "19.,-+e E";
-    std::vector<std::string> texts = {"", std::string(400, '9'), "1," + std::string(400, '0'),
-                                      "0." + std::string(400, '0') + "1", "1e-400", "1,5e309"};
+    std::vector<std::string> texts = {"",
+                                      std::string(400, '9'),
+                                      "1," + std::string(400, '0'),
+                                      "0." + std::string(400, '0') + "1",
+                                      "1e-400",
+                                      "1,5e309"};
     for (std::size_t length = 1; length <= 4; ++length) {
         std::vector<std::size_t> at(length, 0);
         for (;;) {
@@ -159,7 +163,8 @@ TEST(ReadFieldNumber, IsTheLocaleReadingOfTheRewrittenText)
         UnderMark mark(locale);
         for (const std::string& text : texts) {
             const std::string rewritten = ToLocalDecimal(text);
-            EXPECT_EQ(ReadFieldNumber(text), ReadNumber(rewritten)) << '"' << text << "\" " << locale;
+            EXPECT_EQ(ReadFieldNumber(text), ReadNumber(rewritten))
+                << '"' << text << "\" " << locale;
             EXPECT_EQ(IsFieldNumberTooLarge(text), IsFieldNumberTooLarge(rewritten))
                 << '"' << text << "\" " << locale;
         }
